@@ -14,8 +14,8 @@ auto findById(const Table& table, std::string_view id) -> decltype(&*std::begin(
   return nullptr;
 }
 
-template <class List>
-bool contains(const List& list, std::string_view value) {
+template <class List, class Value>
+bool contains(const List& list, const Value& value) {
   return std::find(std::begin(list), std::end(list), value) != std::end(list);
 }
 

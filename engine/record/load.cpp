@@ -1,0 +1,80 @@
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "engine/record/save_record.hpp"
+
+namespace pirel {
+
+namespace {
+
+// Replaces every number token outside strings whose value overflows a double with null.
+std::string nullOverflowingNumbers(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (inString) {
+      out += c;
+      if (c == '\\' && i + 1 < text.size()) {
+        out += text[i + 1];
+        i += 2;
+        continue;
+      }
+      if (c == '"') inString = false;
+      ++i;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+      out += c;
+      ++i;
+      continue;
+    }
+    if (c == '-' || (c >= '0' && c <= '9')) {
+      std::size_t j = i + 1;
+      while (j < text.size() && (std::isdigit(static_cast<unsigned char>(text[j])) || text[j] == '.' || text[j] == 'e' ||
+                                 text[j] == 'E' || text[j] == '+' || text[j] == '-')) {
+        ++j;
+      }
+      const std::string token(text.substr(i, j - i));
+      const double d = std::strtod(token.c_str(), nullptr);
+      out += std::isfinite(d) ? token : std::string("null");
+      i = j;
+      continue;
+    }
+    out += c;
+    ++i;
+  }
+  return out;
+}
+
+std::optional<Json> parseStrict(std::string_view text, bool& overflow) {
+  try {
+    return Json::parse(text.begin(), text.end());
+  } catch (const Json::out_of_range& e) {
+    overflow = e.id == 406;
+  } catch (const Json::exception&) {
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Json> parseJsonText(std::string_view text) {
+  bool overflow = false;
+  if (auto j = parseStrict(text, overflow)) return j;
+  if (!overflow) return std::nullopt;
+  bool again = false;
+  return parseStrict(nullOverflowingNumbers(text), again);
+}
+
+std::optional<GameSave> loadGameSaveText(std::string_view text, std::string_view lang, double nowMs) {
+  if (text.empty()) return std::nullopt;
+  const auto json = parseJsonText(text);
+  if (!json) return std::nullopt;
+  return sanitizeGameSave(*json, lang, nowMs);
+}
+
+}  // namespace pirel

@@ -1,0 +1,137 @@
+#include "engine/record/values.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace pirel {
+
+namespace {
+const Json kNull;
+}
+
+double roundHalfUp(double x) { return std::floor(x + 0.5); }
+
+std::int64_t roundToInt(double x) { return static_cast<std::int64_t>(roundHalfUp(x)); }
+
+bool finiteNumber(const Json& v, double& out) {
+  if (!v.is_number()) return false;
+  const double d = v.get<double>();
+  if (!std::isfinite(d)) return false;
+  out = d;
+  return true;
+}
+
+double clampOr(const Json& value, double min, double max, double fallback) {
+  double d = 0;
+  if (!finiteNumber(value, d)) return fallback;
+  return std::clamp(d, min, max);
+}
+
+bool boolOr(const Json& value, bool fallback) { return value.is_boolean() ? value.get<bool>() : fallback; }
+
+std::int64_t intRule(const Json& value, std::int64_t min, std::int64_t max, std::int64_t fallback) {
+  double d = 0;
+  if (!finiteNumber(value, d)) return fallback;
+  return static_cast<std::int64_t>(std::floor(std::clamp(d, static_cast<double>(min), static_cast<double>(max))));
+}
+
+double numRule(const Json& value, double min, double max, double fallback) { return clampOr(value, min, max, fallback); }
+
+std::int64_t rndRule(const Json& value, std::int64_t min, std::int64_t max, std::int64_t fallback) {
+  double d = 0;
+  if (!finiteNumber(value, d)) return fallback;
+  // Clamping first keeps the result inside the range even where rounding would step past it.
+  const auto r = roundToInt(std::clamp(d, static_cast<double>(min), static_cast<double>(max)));
+  return std::clamp(r, min, max);
+}
+
+bool truthy(const Json& value) {
+  switch (value.type()) {
+    case Json::value_t::null: return false;
+    case Json::value_t::boolean: return value.get<bool>();
+    case Json::value_t::number_integer: return value.get<std::int64_t>() != 0;
+    case Json::value_t::number_unsigned: return value.get<std::uint64_t>() != 0;
+    case Json::value_t::number_float: {
+      const double d = value.get<double>();
+      return d != 0 && !std::isnan(d);
+    }
+    case Json::value_t::string: return !value.get_ref<const std::string&>().empty();
+    case Json::value_t::discarded: return false;
+    default: return true;  // objects, arrays, binary
+  }
+}
+
+const Json& member(const Json& obj, std::string_view key) {
+  if (!obj.is_object()) return kNull;
+  const auto it = obj.find(key);
+  return it == obj.end() ? kNull : *it;
+}
+
+bool isDateKey(std::string_view t) {
+  if (t.size() != 10 || t[4] != '-' || t[7] != '-') return false;
+  for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+    if (t[i] < '0' || t[i] > '9') return false;
+  }
+  return true;
+}
+
+bool isDateKey(const Json& value) { return value.is_string() && isDateKey(std::string_view(value.get_ref<const std::string&>())); }
+
+std::string localDateKey(const LocalDate& date) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", date.year, date.month, date.day);
+  return buf;
+}
+
+namespace {
+
+// Decodes one UTF-8 sequence at `i`; returns its length in bytes and sets `cp` (invalid bytes count
+// as one unit each, as a replacement character would).
+std::size_t decodeUtf8(std::string_view s, std::size_t i, char32_t& cp) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  std::size_t len = 1;
+  if (b < 0x80) {
+    cp = b;
+    return 1;
+  }
+  if ((b >> 5) == 0x6) { len = 2; cp = b & 0x1F; }
+  else if ((b >> 4) == 0xE) { len = 3; cp = b & 0x0F; }
+  else if ((b >> 3) == 0x1E) { len = 4; cp = b & 0x07; }
+  else { cp = 0xFFFD; return 1; }
+  if (i + len > s.size()) { cp = 0xFFFD; return 1; }
+  for (std::size_t k = 1; k < len; ++k) {
+    const auto c = static_cast<unsigned char>(s[i + k]);
+    if ((c >> 6) != 0x2) { cp = 0xFFFD; return 1; }
+    cp = (cp << 6) | (c & 0x3F);
+  }
+  return len;
+}
+
+}  // namespace
+
+std::size_t utf16Length(std::string_view s) {
+  std::size_t units = 0;
+  for (std::size_t i = 0; i < s.size();) {
+    char32_t cp = 0;
+    i += decodeUtf8(s, i, cp);
+    units += cp >= 0x10000 ? 2 : 1;
+  }
+  return units;
+}
+
+std::string utf16Prefix(std::string_view s, std::size_t maxUnits) {
+  std::size_t units = 0;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    char32_t cp = 0;
+    const std::size_t len = decodeUtf8(s, i, cp);
+    const std::size_t need = cp >= 0x10000 ? 2 : 1;
+    if (units + need > maxUnits) break;
+    units += need;
+    i += len;
+  }
+  return std::string(s.substr(0, i));
+}
+
+}  // namespace pirel

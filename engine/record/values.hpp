@@ -1,0 +1,53 @@
+#pragma once
+// Reading loosely typed stored values: the shared helpers of the load rules. A stored value is any
+// JSON value; each helper falls back instead of throwing.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace pirel {
+
+using Json = nlohmann::json;
+
+// Rounding to the nearest integer with halves toward positive infinity.
+double roundHalfUp(double x);
+std::int64_t roundToInt(double x);
+
+// The value as a number if it is a finite JSON number.
+bool finiteNumber(const Json& v, double& out);
+
+// `value` clamped to min..max if it is a finite number, else `fallback` (the caller rounds).
+double clampOr(const Json& value, double min, double max, double fallback);
+// `value` if it is a boolean, else `fallback`.
+bool boolOr(const Json& value, bool fallback);
+
+// Load-rule forms: int (clamp, round down), num (clamp), rnd (clamp, round half up).
+std::int64_t intRule(const Json& value, std::int64_t min, std::int64_t max, std::int64_t fallback);
+double numRule(const Json& value, double min, double max, double fallback);
+std::int64_t rndRule(const Json& value, std::int64_t min, std::int64_t max, std::int64_t fallback);
+
+// JavaScript truthiness of a stored value: false, 0, "", null are false; everything else true.
+bool truthy(const Json& value);
+// The member `key` of an object, or null for anything else.
+const Json& member(const Json& obj, std::string_view key);
+
+// YYYY-MM-DD.
+bool isDateKey(const Json& value);
+bool isDateKey(std::string_view text);
+
+struct LocalDate {
+  int year = 1970;
+  int month = 1;
+  int day = 1;
+};
+// The date key of a local calendar date.
+std::string localDateKey(const LocalDate& date);
+
+// Length of a UTF-8 text in UTF-16 code units, and its first `units` code units (a surrogate pair
+// that would be split is left out whole).
+std::size_t utf16Length(std::string_view utf8);
+std::string utf16Prefix(std::string_view utf8, std::size_t units);
+
+}  // namespace pirel
