@@ -1,0 +1,27 @@
+// The command table: each subcommand lives in a cmd_*.cpp file and is listed here once.
+#include "cli.hpp"
+
+namespace pirel::cli {
+
+int runNew(const Args&);
+int runSanitize(const Args&);
+int runDerive(const Args&);
+int runText(const Args&);
+int runNumber(const Args&);
+int runMoney(const Args&);
+int runDetectLang(const Args&);
+
+const std::vector<Command>& commands() {
+  static const std::vector<Command> table = {
+      {"new", "new --name NAME --lang CODE [--now MS]", {"--name", "--lang", "--now"}, runNew},
+      {"sanitize", "sanitize [FILE|-] [--lang CODE] [--now MS]", {"--lang", "--now"}, runSanitize},
+      {"text", "text --lang CODE [--tables DIR] KEY [name=value ...]", {"--lang", "--tables"}, runText},
+      {"number", "number --lang CODE VALUE", {"--lang"}, runNumber},
+      {"money", "money --lang CODE [--tables DIR] VALUE", {"--lang", "--tables"}, runMoney},
+      {"detect-lang", "detect-lang CODE...", {}, runDetectLang},
+      {"derive", "derive [FILE|-] [--weather W] [--lang CODE] [--now MS]", {"--weather", "--lang", "--now"}, runDerive},
+  };
+  return table;
+}
+
+}  // namespace pirel::cli
