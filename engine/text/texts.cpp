@@ -105,7 +105,7 @@ std::string numberText(double value, std::string_view code) {
   if (static_cast<int>(digits.size()) < g.minDigits) return out + digits;
   const std::size_t lead = digits.size() % 3;
   for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i != 0 && (i % 3) == lead % 3 && !(lead == 0 && i == 0)) out += g.separator;
+    if (i != 0 && i % 3 == lead) out += g.separator;
     out += digits[i];
   }
   return out;
