@@ -104,11 +104,11 @@ def shade(hex_colour, f=0.85):
     return f'#{r:02x}{gg:02x}{b:02x}'
 
 
-def steam(x, y, s=1.0, opacity=0.7, sw=None):
+def steam(x, y, s=1.0, opacity=0.7, sw=None, colour='#ffffff'):
     """One steam wisp rising from (x, y); s scales it."""
     d = (f'M{n(x)} {n(y)}c{n(-5*s)} {n(-5*s)} {n(5*s)} {n(-9*s)} 0 {n(-14*s)}'
          f'c{n(-5*s)} {n(-5*s)} {n(5*s)} {n(-9*s)} 0 {n(-14*s)}')
-    return (f'<path d="{d}" fill="none" stroke="#ffffff" stroke-width="{n(sw or 3*s)}" '
+    return (f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{n(sw or 3*s)}" '
             f'stroke-linecap="round" opacity="{n(opacity)}"/>')
 
 
