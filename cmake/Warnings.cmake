@@ -1,7 +1,10 @@
 option(PIREL_WERROR "Treat compiler warnings as errors in the project's own targets" OFF)
 
 function(pirel_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wno-missing-field-initializers)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wshadow=local)
+  endif()
   if(PIREL_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
