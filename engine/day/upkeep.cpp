@@ -1,0 +1,268 @@
+#include "engine/day/upkeep.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/day/calendar.hpp"
+#include "engine/day/combo.hpp"
+#include "engine/day/happenings.hpp"
+#include "engine/record/progression.hpp"
+#include "engine/record/values.hpp"
+
+namespace pirel {
+
+namespace {
+
+bool coldDay(const DaySession& s) { return s.weather == "cold" || s.weather == "snow"; }
+
+std::size_t pickIndex(DaySession& s, std::size_t n) {
+  return std::min(n - 1, static_cast<std::size_t>(std::floor(s.rng() * static_cast<double>(n))));
+}
+
+void addPest(DaySession& s, RoomState& r) {
+  if (r.bugs.size() >= kMaxBugs) return;
+  Bug b;
+  b.id = s.nextId++;
+  b.x = 0.15 + 0.7 * s.rng();
+  b.y = 0.25 + 0.5 * s.rng();
+  b.k = s.rng() < 0.6 ? "roach" : "flea";
+  r.bugs.push_back(b);
+  const bool first = !s.firstBug;
+  s.firstBug = true;
+  s.events.push_back({.k = "bug", .id = b.id, .room = r.id, .first = first});
+}
+
+bool faintRunning(const DaySession& s) {
+  return std::any_of(s.haps.begin(), s.haps.end(), [](const Happening& h) { return h.k == "faint" && !h.done; });
+}
+
+}  // namespace
+
+void boilerStep(GameSave& save, DaySession& s, double dt) {
+  const bool taesik = staffWorks(save, "taesik");
+  const double eff = taesik ? effort(save, "taesik") : 0;
+  if (s.broken) {
+    if (taesik && hasPerk(save, "tk_master")) {
+      s.fixT -= dt * eff;
+      if (s.fixT <= 0) {
+        s.boiler = 35;
+        s.broken = false;
+        s.fixT = 8;
+        s.events.push_back({.k = "autoFix"});
+      }
+    }
+    return;
+  }
+  const int b = upLevel(save, "boiler");
+  const auto* hk = findHellKind(s.hell);
+  s.boiler -= dt * 0.3 * (coldDay(s) ? 1.45 : 1) * (1 - 0.18 * b) * (upLevel(save, "steam") > 0 ? 0.75 : 1) *
+              (hk ? hk->boiler : 1);
+  if (taesik) {
+    s.boiler += dt * 0.14 * eff * workSpeed(save, "taesik", s.weather) * (hasPerk(save, "tk_keeper") ? 1.4 : 1);
+  }
+  s.boiler = std::min(100.0, s.boiler);
+  if (!s.breaks.empty() && s.t >= s.breaks.front()) {
+    s.breaks.erase(s.breaks.begin());
+    s.boiler = 0;
+  }
+  if (s.boiler < 28 &&
+      s.rng() < dt * 0.012 * (1 - 0.2 * b) * (taesik && hasPerk(save, "tk_guard") ? 0.4 : 1)) {
+    s.boiler = 0;
+  }
+  if (s.boiler <= 0) {
+    s.boiler = 0;
+    s.broken = true;
+    s.combo = 0;
+    s.events.push_back({.k = "break"});
+    s.fixT = 8;
+  }
+}
+
+void roomsStep(GameSave& save, DaySession& s, double dt) {
+  const int b = upLevel(save, "boiler");
+  const bool heat = staffOnDuty(save, "taesik") && hasPerk(save, "tk_heat");
+  for (auto& r : s.rooms) {
+    double rate = (0.55 + 0.15 * b) * (heat ? 1.3 : 1);
+    double target = r.set;
+    if (r.def->heated && s.broken) {
+      target = std::min(r.set, 22);
+      rate = 0.3;
+    } else if (!r.def->heated && s.weather == "hot") {
+      target = r.set + 3;
+    }
+    const double step = std::min(std::abs(target - r.cur), rate * dt);
+    r.cur += target > r.cur ? step : -step;
+
+    const auto wanted = static_cast<std::size_t>(std::min(kMaxSpots, static_cast<int>(std::floor(r.dirt / 17))));
+    while (r.spots.size() < wanted) {
+      Spot sp;
+      sp.id = s.nextId++;
+      sp.x = 0.12 + 0.76 * s.rng();
+      sp.y = 0.18 + 0.5 * s.rng();
+      r.spots.push_back(sp);
+      if (!s.firstSpotDone) {
+        s.firstSpotDone = true;
+        s.events.push_back({.k = "firstSpot", .id = sp.id, .room = r.id});
+      }
+    }
+
+    const bool occupied = std::any_of(r.slots.begin(), r.slots.end(), [](Id id) { return id != 0; });
+    if (s.t < s.len && r.def->lo >= 35 && !s.tutorial && r.cur > r.def->hi + 2 && occupied) {
+      r.hotT += dt;
+    } else if (r.hotT > 0) {
+      r.hotT = 0;
+    }
+    if (r.hotT > 6 && s.faints < 2 && !faintRunning(s)) {
+      r.hotT = -25;
+      s.faints += 1;
+      startHappening(save, s, "faint", r.id);
+    }
+  }
+}
+
+void doorStep(GameSave& save, DaySession& s, double dt) {
+  s.doorT -= dt;
+  if (s.doorT > 0 || s.rooms.empty()) return;
+  const int b = upLevel(save, "boiler");
+  s.doorT = (s.tutorial ? 30 : 11) + 10 * s.rng() - 1.5 * b - (s.grade - 1);
+  RoomState& r = s.rooms[pickIndex(s, s.rooms.size())];
+  const double half = (r.def->hi - r.def->lo) / 2.0;
+  const double size = (half + 4 + 4 * s.rng()) * (upLevel(save, "thermo") > 0 ? 0.6 : 1);
+  r.cur += s.rng() < 0.5 ? -size : size;
+  s.events.push_back({.k = "door", .room = r.id});
+}
+
+void laundryAndPestsStep(GameSave& save, DaySession& s, double dt) {
+  // Towels come back from the wash with the ones added while it ran.
+  if (s.washT > 0) {
+    s.washT -= dt;
+    if (s.washT <= 0) {
+      s.washT = 0;
+      const int n = static_cast<int>(roundToInt(0.85 * s.dirty));
+      int& towels = save.stock["towel"];
+      towels = std::max(towels, std::min(99, towels + n));
+      s.dirty = 0;
+      s.events.push_back({.k = "washed", .n = n});
+    }
+  }
+  const bool smelly = s.dirty >= kSmellTowels && s.washT <= 0;
+  if (smelly && !s.smelly) s.events.push_back({.k = "smell"});
+  s.smelly = smelly;
+  if (s.smelly) s.stats.smellT += dt;
+
+  if (!s.rooms.empty()) {
+    double sum = 0;
+    for (const auto& r : s.rooms) sum += r.dirt;
+    s.stats.dirtSum += sum / static_cast<double>(s.rooms.size()) * dt;
+    s.stats.dirtT += dt;
+  }
+
+  if (s.hyg >= 40 || s.tutorial || s.rooms.empty()) return;
+  const double base = (40 - s.hyg) / 40 * 0.0035;
+  for (std::size_t i = 0; i < s.rooms.size(); ++i) {
+    if (s.rng() < base * (1 + s.rooms[i].dirt / 50) * dt) addPest(s, s.rooms[i]);
+    const std::size_t n = s.rooms[i].bugs.size();
+    for (std::size_t k = 0; k < n; ++k) {
+      Bug& bug = s.rooms[i].bugs[k];
+      bug.age += dt;
+      if (bug.age > 25) {
+        bug.age = 0;
+        addPest(s, s.rooms[pickIndex(s, s.rooms.size())]);
+      }
+    }
+  }
+}
+
+int setPointClamp(const Room& room, double value) {
+  return static_cast<int>(roundToInt(std::min(room.hi + 3.0, std::max(room.lo - 3.0, value))));
+}
+
+bool changeSetPoint(GameSave& save, DaySession& s, std::string_view room, int delta) {
+  RoomState* r = findRoomState(s, room);
+  if (!r) return false;
+  r->set = setPointClamp(*r->def, static_cast<double>(r->set) + delta);
+  save.roomSet[std::string(r->id)] = r->set;
+  return true;
+}
+
+bool fixTemperature(DaySession& s, std::string_view room) {
+  RoomState* r = findRoomState(s, room);
+  if (!r || inBand(*r)) return false;
+  if (r->def->heated && s.broken && r->set > 30) return false;
+  r->cur = std::clamp<double>(r->set, r->def->lo, r->def->hi);
+  const int combo = comboHit(s);
+  s.events.push_back({.k = "temp", .room = r->id, .combo = combo});
+  return true;
+}
+
+int repairBoiler(DaySession& s, int hits) {
+  static constexpr std::array<int, 4> kPoints{12, 35, 60, 90};
+  const int points = kPoints[static_cast<std::size_t>(std::clamp(hits, 0, 3))];
+  const bool wasBroken = s.broken;
+  s.boiler = std::min(100.0, s.boiler + points);
+  if (s.boiler > 0) s.broken = false;
+  if (wasBroken && !s.broken) s.stats.fixes += 1;
+  return points;
+}
+
+bool cleanStain(GameSave& save, DaySession& s, std::string_view room, Id spot, bool autoAct) {
+  RoomState* r = findRoomState(s, room);
+  if (!r) return false;
+  const auto it = std::find_if(r->spots.begin(), r->spots.end(), [&](const Spot& sp) { return sp.id == spot; });
+  if (it == r->spots.end()) return false;
+  r->spots.erase(it);
+  r->dirt = std::max(0.0, r->dirt - 17 * (1 + 0.35 * upLevel(save, "mop")));
+  const auto supported = static_cast<std::size_t>(std::floor(r->dirt / 17));
+  while (r->spots.size() > supported) r->spots.pop_back();
+  s.stats.cleans += 1;
+  if (!autoAct) {
+    if (s.flash && s.flash->kind == "clean") s.flash->got += 1;
+    comboHit(s);
+  }
+  s.events.push_back({.k = "clean", .id = spot, .room = r->id, .combo = s.combo, .autoAct = autoAct});
+  return true;
+}
+
+bool catchPest(DaySession& s, std::string_view room, Id pest, bool autoAct) {
+  RoomState* r = findRoomState(s, room);
+  if (!r) return false;
+  const auto it = std::find_if(r->bugs.begin(), r->bugs.end(), [&](const Bug& b) { return b.id == pest; });
+  if (it == r->bugs.end()) return false;
+  r->bugs.erase(it);
+  s.stats.bugKill += 1;
+  if (!autoAct) comboHit(s);
+  s.events.push_back({.k = "bugKill", .id = pest, .room = r->id, .combo = s.combo, .autoAct = autoAct});
+  return true;
+}
+
+bool startWash(DaySession& s) {
+  if (s.washT > 0 || s.dirty <= 0) return false;
+  s.washT = s.washTime;
+  return true;
+}
+
+HygieneResult hygieneResult(const GameSave& save, const DaySession& s) {
+  HygieneResult h;
+  h.before = static_cast<int>(roundToInt(save.hyg));
+  h.avgDirt = s.stats.dirtT > 0 ? s.stats.dirtSum / s.stats.dirtT : 0;
+  for (const auto& r : s.rooms) h.bugs += static_cast<int>(r.bugs.size());
+  const bool active = save.story >= 3 && save.seenTut;
+  if (!active || s.tutorial) {
+    h.after = h.before;
+    return h;
+  }
+  const double smellShare = std::min(1.0, s.stats.smellT / s.len);
+  const bool strike = striking(save, "taesik") || striking(save, "bokhee") || striking(save, "sora");
+  double delta = 10 - (h.avgDirt - 8) * 1.1 - smellShare * 10 - h.bugs * 3 - std::min(10.0, s.stats.bugSeen * 0.3) -
+                 (strike ? 5 : 0);
+  if (s.quit) delta = std::min(delta, 0.0);
+  h.delta = static_cast<int>(roundToInt(std::clamp(delta, -25.0, 10.0)));
+  h.after = std::clamp(h.before + h.delta, 0, 100);
+  const bool window = save.story >= 6 && save.day - save.exposeLast >= 14;
+  h.expose = window && h.after < 20 && save.hygWarn;
+  const bool anyPest = h.bugs > 0 || s.stats.bugSeen > 0 || s.stats.bugKill > 0;
+  h.warn = window && h.after < 20 && !save.hygWarn && anyPest;
+  return h;
+}
+
+}  // namespace pirel
