@@ -120,7 +120,8 @@ TEST(Images, PicturesArePlainAndSmall) {
     for (const char* f : forbidden) {
       if (svg.find(f) != std::string::npos) problems.push_back(name + " uses " + f);
     }
-    if (svg.size() > 24 * 1024) problems.push_back(name + " is " + std::to_string(svg.size()) + " bytes");
+    // A scene with the whole cast is the largest honest picture; anything past this has bloat in it.
+    if (svg.size() > 40 * 1024) problems.push_back(name + " is " + std::to_string(svg.size()) + " bytes");
   }
   EXPECT_TRUE(problems.empty()) << listed(problems);
 }

@@ -201,8 +201,8 @@ SW = 2
 
 def limb(points, colour, width, sw=SW):
     d = 'M' + 'L'.join(f'{n(x)} {n(y)}' for x, y in points)
-    return (f'<path d="{d}" fill="none" stroke="{OUT}" stroke-width="{n(width + 2 * sw)}" stroke-linecap="round" stroke-linejoin="round"/>'
-            f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{n(width)}" stroke-linecap="round" stroke-linejoin="round"/>')
+    return (f'<path d="{d}" fill="none" stroke="{OUT}" stroke-width="{n(width + 2 * sw)}"/>'
+            f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{n(width)}"/>')
 
 
 HANDS = {'down': ((20, 54), (16.5, 69)), 'hold': ((20, 54), (24, 66)), 'up': ((20, 53), (11, 41)),

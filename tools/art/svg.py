@@ -30,7 +30,7 @@ def n(v):
 def _style(fill, sw, stroke, opacity, extra):
     s = f' fill="{fill}"' if fill is not None else ' fill="none"'
     if sw:
-        s += f' stroke="{stroke}" stroke-width="{n(sw)}" stroke-linejoin="round" stroke-linecap="round"'
+        s += f' stroke="{stroke}" stroke-width="{n(sw)}"'
     if opacity is not None:
         s += f' opacity="{n(opacity) if opacity >= 0.1 else round(opacity, 2)}"'
     if extra:
@@ -58,7 +58,7 @@ def path(d, fill, sw=None, stroke=OUT, opacity=None, extra=''):
 def line(x1, y1, x2, y2, stroke=OUT, sw=2, opacity=None):
     op = f' opacity="{n(opacity)}"' if opacity is not None else ''
     return (f'<path d="M{n(x1)} {n(y1)}L{n(x2)} {n(y2)}" fill="none" stroke="{stroke}" '
-            f'stroke-width="{n(sw)}" stroke-linecap="round"{op}/>')
+            f'stroke-width="{n(sw)}"{op}/>')
 
 
 def poly(points, fill, sw=None, stroke=OUT, opacity=None, closed=True):
@@ -88,8 +88,10 @@ def radial(gid, stops, cx=0.5, cy=0.5, r=0.5):
 def document(w, h, body, defs=()):
     d = f'<defs>{"".join(defs)}</defs>' if defs else ''
     b = ''.join(body) if isinstance(body, (list, tuple)) else body
+    # every stroke in the set has round joins and caps; said once here, inherited by all
     return (f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
-            f'viewBox="0 0 {w} {h}" width="{w}" height="{h}">{d}{b}</svg>\n')
+            f'viewBox="0 0 {w} {h}" width="{w}" height="{h}">{d}'
+            f'<g stroke-linejoin="round" stroke-linecap="round">{b}</g></svg>\n')
 
 
 def shade(hex_colour, f=0.85):
@@ -109,7 +111,7 @@ def steam(x, y, s=1.0, opacity=0.7, sw=None, colour='#ffffff'):
     d = (f'M{n(x)} {n(y)}c{n(-5*s)} {n(-5*s)} {n(5*s)} {n(-9*s)} 0 {n(-14*s)}'
          f'c{n(-5*s)} {n(-5*s)} {n(5*s)} {n(-9*s)} 0 {n(-14*s)}')
     return (f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{n(sw or 3*s)}" '
-            f'stroke-linecap="round" opacity="{n(opacity)}"/>')
+            f'opacity="{n(opacity)}"/>')
 
 
 def hot_mark(cx, cy, s=1.0, fill=CORAL, sw=None):
@@ -118,7 +120,7 @@ def hot_mark(cx, cy, s=1.0, fill=CORAL, sw=None):
     for dx in (-6, 0, 6):
         x = cx + dx * s
         parts.append(f'<path d="M{n(x)} {n(cy-3*s)}c{n(-3*s)} {n(-3*s)} {n(3*s)} {n(-5*s)} 0 {n(-9*s)}" fill="none" '
-                     f'stroke="{fill}" stroke-width="{n(2.4*s)}" stroke-linecap="round"/>')
+                     f'stroke="{fill}" stroke-width="{n(2.4*s)}"/>')
     return ''.join(parts)
 
 
