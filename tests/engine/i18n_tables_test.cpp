@@ -1,0 +1,390 @@
+// The language tables are content, but the program addresses every text by key: a missing key shows
+// up on screen as "room.skyspa", a missing placeholder as a raw "{n}". These tests hold the tables
+// to the key families, to each other, and to every key the code asks for.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/goods.hpp"
+#include "engine/content/guests.hpp"
+#include "engine/content/rooms.hpp"
+#include "engine/content/staff.hpp"
+
+using namespace pirel;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kRoot{PIREL_SOURCE_DIR};
+const fs::path kI18nDir = kRoot / "assets" / "i18n";
+
+// Every family (first key segment) and how many keys it holds. The Korean table has all of them;
+// every other table has the same keys except `name.narr`, the narrator's empty speaker name.
+struct Family {
+  std::string_view name;
+  int keys;
+};
+
+// clang-format off
+constexpr std::array<Family, 81> kFamilies{{
+    {"app", 3},      {"ui", 53},      {"hud", 7},       {"bar", 7},     {"room", 48},      {"item", 31},
+    {"cust", 27},    {"fx", 16},      {"event", 6},     {"boiler", 5},  {"mg", 20},        {"snack", 9},
+    {"staff", 11},   {"prep", 17},    {"w", 5},         {"res", 27},    {"eve", 5},        {"up", 41},
+    {"ledger", 4},   {"mis", 18},     {"daily", 4},     {"goal", 14},   {"ch", 6},         {"name", 9},
+    {"choice", 14},  {"end", 5},      {"story", 46},    {"card", 40},   {"seo", 23},       {"ach", 110},
+    {"ee", 11},      {"vend", 2},     {"arc", 89},      {"hap", 97},    {"bark", 175},     {"phase", 3},
+    {"season", 14},  {"skill", 3},    {"roul", 4},      {"grade", 8},   {"wash", 5},       {"seasonTag", 5},
+    {"alba", 17},    {"dex", 9},      {"rev", 53},      {"rival", 10},  {"reg", 46},       {"theme", 25},
+    {"market", 2},   {"shelf", 1},    {"sup", 16},      {"grp", 35},    {"pass", 3},       {"nat", 28},
+    {"drop", 4},     {"celeb", 47},   {"lab", 2},       {"mem", 4},     {"unlock", 2},     {"guide", 38},
+    {"visit", 1},    {"biz", 1},      {"zevo", 3},      {"lg", 49},     {"fl", 6},         {"party", 7},
+    {"lm", 3},       {"hell", 10},    {"rank", 22},     {"promo", 8},   {"perk", 42},      {"cap", 34},
+    {"md", 7},       {"burn", 3},     {"strike", 10},   {"of", 16},     {"deco", 16},      {"hyg", 36},
+    {"wk", 12},      {"back", 5},     {"trend", 4},
+}};
+// clang-format on
+
+constexpr int kKoreanKeys = 1684;
+
+// The placeholder names a text may use; a key has the same ones in every language.
+const std::set<std::string> kPlaceholderNames{"n", "m", "room", "r",  "p", "c", "g", "name", "b",
+                                              "a", "item", "s",  "t",  "d", "w", "f", "type", "ok",
+                                              "e", "h", "q",    "j",  "l", "i", "lv", "names", "k"};
+
+using Table = std::map<std::string, std::string>;
+
+Table loadTable(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot open " + path.string());
+  const nlohmann::json j = nlohmann::json::parse(in);
+  if (!j.is_object()) throw std::runtime_error(path.string() + " is not a JSON object");
+  Table table;
+  for (const auto& [key, value] : j.items()) {
+    if (!value.is_string()) throw std::runtime_error(path.string() + ": " + key + " is not a text");
+    table.emplace(key, value.get<std::string>());
+  }
+  return table;
+}
+
+const Table& korean() {
+  static const Table table = loadTable(kI18nDir / "ko.json");
+  return table;
+}
+
+// Every language table other than Korean, wherever it sits under assets/i18n.
+std::vector<fs::path> otherLanguageFiles() {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::recursive_directory_iterator(kI18nDir)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".json" &&
+        entry.path().filename() != "ko.json") {
+      files.push_back(entry.path());
+    }
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::string familyOf(std::string_view key) { return std::string(key.substr(0, key.find('.'))); }
+
+bool isFamily(std::string_view name) {
+  return std::any_of(kFamilies.begin(), kFamilies.end(), [&](const Family& f) { return f.name == name; });
+}
+
+// Dotted path of letters, digits and underscores, at least two segments.
+bool isKeySyntax(std::string_view key) {
+  if (key.empty() || key.front() == '.' || key.back() == '.') return false;
+  bool dot = false;
+  char prev = '\0';
+  for (char ch : key) {
+    const bool word = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_';
+    if (ch == '.') {
+      if (prev == '.') return false;
+      dot = true;
+    } else if (!word) {
+      return false;
+    }
+    prev = ch;
+  }
+  return dot;
+}
+
+std::multiset<std::string> placeholdersOf(std::string_view text) {
+  std::multiset<std::string> names;
+  for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
+    const std::size_t close = text.find('}', open);
+    if (close == std::string_view::npos) break;
+    const std::string_view inner = text.substr(open + 1, close - open - 1);
+    const bool name = !inner.empty() && std::all_of(inner.begin(), inner.end(), [](char ch) {
+      return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+    });
+    if (name) names.insert(std::string(inner));
+  }
+  return names;
+}
+
+std::set<std::string> distinct(const std::multiset<std::string>& names) { return {names.begin(), names.end()}; }
+
+std::string join(const std::vector<std::string>& items) {
+  std::string out;
+  for (const auto& item : items) out += "\n  " + item;
+  return out;
+}
+
+// ---- keys the code asks for -------------------------------------------------------------------
+
+// The string literals of a C++, QML or JavaScript source, comments left out.
+std::vector<std::string> stringLiterals(const std::string& src) {
+  std::vector<std::string> out;
+  std::size_t i = 0;
+  while (i < src.size()) {
+    const char ch = src[i];
+    if (ch == '/' && i + 1 < src.size() && src[i + 1] == '/') {
+      i = src.find('\n', i);
+      if (i == std::string::npos) break;
+    } else if (ch == '/' && i + 1 < src.size() && src[i + 1] == '*') {
+      i = src.find("*/", i + 2);
+      if (i == std::string::npos) break;
+      i += 2;
+    } else if (ch == '"' || ch == '\'') {
+      std::string lit;
+      ++i;
+      while (i < src.size() && src[i] != ch && src[i] != '\n') {
+        if (src[i] == '\\' && i + 1 < src.size()) ++i;
+        lit += src[i++];
+      }
+      ++i;
+      out.push_back(std::move(lit));
+    } else {
+      ++i;
+    }
+  }
+  return out;
+}
+
+bool isFileName(std::string_view lit) {
+  static const std::set<std::string, std::less<>> ext{"qml", "js", "mjs", "json", "hpp", "cpp", "h",  "svg",
+                                                      "png", "webp", "ttf", "txt", "md", "qrc", "wav", "ini"};
+  const std::size_t dot = lit.rfind('.');
+  return dot != std::string_view::npos && ext.count(lit.substr(dot + 1)) > 0;
+}
+
+// Full text keys written as literals in the program's sources (a literal that only starts a key,
+// such as "room." + id, is left to the catalogue-built keys below).
+std::map<std::string, std::string> literalKeysInSources() {
+  std::map<std::string, std::string> keys;  // key -> first file that names it
+  for (const char* dir : {"engine", "app", "tools"}) {
+    const fs::path base = kRoot / dir;
+    if (!fs::exists(base)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(base)) {
+      if (!entry.is_regular_file()) continue;
+      const std::string ext = entry.path().extension().string();
+      if (ext != ".cpp" && ext != ".hpp" && ext != ".h" && ext != ".qml" && ext != ".js" && ext != ".mjs") continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::stringstream buf;
+      buf << in.rdbuf();
+      for (const std::string& lit : stringLiterals(buf.str())) {
+        if (!isKeySyntax(lit) || !isFamily(familyOf(lit)) || isFileName(lit)) continue;
+        keys.emplace(lit, fs::relative(entry.path(), kRoot).string());
+      }
+    }
+  }
+  return keys;
+}
+
+// The keys formed from the catalogue tables' ids.
+std::vector<std::string> catalogueKeys() {
+  std::vector<std::string> keys;
+  auto add = [&](std::string_view a, std::string_view b = {}, std::string_view c = {}) {
+    std::string key(a);
+    key += b;
+    key += c;
+    keys.push_back(std::move(key));
+  };
+  for (const auto& r : kRooms) add("room.", r.id);
+  for (const auto& it : kItems) add("item.", it.id);
+  for (const auto& g : kGuestTypes) {
+    add("cust.", g.id);
+    add("cust.", g.id, ".desc");
+    add("rev.t.", g.id, ".0");
+    add("rev.t.", g.id, ".1");
+  }
+  for (const auto& n : kNations) add("nat.", n.id);
+  for (const auto& t : kTours) add("grp.", t.id);
+  for (const auto& c : kCelebrities) {
+    add("celeb.", c.id);
+    for (std::string_view kind : {"arrive.", "hint.", "rec.", "bad.", "head.rec.", "head.ok.", "head.bad."}) {
+      add("celeb.", kind, c.id);
+    }
+  }
+  for (const auto& r : kRegulars) {
+    add("reg.", r.id);
+    add("reg.", r.id, ".d");
+    for (std::string_view line : {".1.0", ".1.1", ".2.0", ".2.1", ".3.0", ".3.1"}) add("reg.", r.id, line);
+  }
+  for (const auto& t : kThemes) {
+    add("theme.", t.id);
+    add("theme.", t.id, ".d");
+  }
+  for (const auto& t : kThemeDays) {
+    add("theme.day.", t.id);
+    add("theme.day.", t.id, ".d");
+  }
+  for (const auto& d : kDecorations) add("deco.", d.id);
+  for (const auto& u : kUpgrades) {
+    add("up.", u.id);
+    if (u.kind == UpgradeKind::Research || u.kind == UpgradeKind::Landmark) add("up.", u.id, ".t");
+  }
+  for (const auto& p : kPerks) {
+    add("perk.", p.id);
+    add("perk.", p.id, ".d");
+  }
+  for (const auto& c : kCapsules) add("cap.", c.id);
+  for (int r = 0; r < 4; ++r) add("cap.r", std::to_string(r));
+  for (const auto& o : kOutfits) {
+    add("of.", o.id);
+    add("of.", o.id, ".d");
+  }
+  for (const auto& a : kAlbaRoles) {
+    add("alba.", a.id);
+    add("alba.", a.id, ".d");
+  }
+  for (const auto& s : kSuppliers) {
+    add("sup.", s.id);
+    add("sup.", s.id, ".d");
+  }
+  for (const auto& p : kPromotions) add("promo.", p.id);
+  for (const auto& s : kStaff) {
+    add("name.", s.id);
+    add("staff.", s.id);
+  }
+  for (std::string_view season : {"summer", "autumn", "winter", "seollal", "chuseok"}) add("seasonTag.", season);
+  return keys;
+}
+
+}  // namespace
+
+TEST(LanguageTables, KoreanHoldsEveryFamilyWithItsKeyCount) {
+  const Table& ko = korean();
+  EXPECT_EQ(static_cast<int>(ko.size()), kKoreanKeys);
+
+  int sum = 0;
+  for (const Family& f : kFamilies) sum += f.keys;
+  EXPECT_EQ(sum, kKoreanKeys) << "the family table itself is off";
+
+  std::map<std::string, int> counts;
+  std::vector<std::string> strays;
+  for (const auto& [key, text] : ko) {
+    EXPECT_TRUE(isKeySyntax(key)) << "malformed key " << key;
+    const std::string family = familyOf(key);
+    if (isFamily(family)) {
+      ++counts[family];
+    } else {
+      strays.push_back(key);
+    }
+  }
+  EXPECT_TRUE(strays.empty()) << "keys outside every family:" << join(strays);
+  for (const Family& f : kFamilies) {
+    EXPECT_EQ(counts[std::string(f.name)], f.keys) << "family " << f.name;
+  }
+
+  ASSERT_TRUE(ko.count("name.narr"));
+  EXPECT_EQ(ko.at("name.narr"), "") << "the narrator has no speaker name";
+}
+
+TEST(LanguageTables, KoreanTextsAreFilledAndUseOnlyKnownPlaceholders) {
+  std::vector<std::string> empty, unknown;
+  for (const auto& [key, text] : korean()) {
+    if (text.empty() && key != "name.narr") empty.push_back(key);
+    for (const std::string& name : placeholdersOf(text)) {
+      if (!kPlaceholderNames.count(name)) unknown.push_back(key + " {" + name + "}");
+    }
+  }
+  EXPECT_TRUE(empty.empty()) << "empty texts:" << join(empty);
+  EXPECT_TRUE(unknown.empty()) << "unknown placeholders:" << join(unknown);
+}
+
+// A family addressed by index (`bark.enter.<i>`, `story.3.<i>`, `rev.plain.<r>`) is read with
+// indices 0..count-1, so a gap would show a raw key on screen.
+TEST(LanguageTables, IndexedKeysRunFromZeroWithoutGaps) {
+  std::map<std::string, std::set<int>> indices;
+  for (const auto& [key, text] : korean()) {
+    const std::size_t dot = key.rfind('.');
+    const std::string last = key.substr(dot + 1);
+    if (!last.empty() && std::all_of(last.begin(), last.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
+      indices[key.substr(0, dot)].insert(std::stoi(last));
+    }
+  }
+  // Chapters and grades are counted from 1, like the player counts them.
+  const std::set<std::string> fromOne{"ch", "grade"};
+  for (const auto& [prefix, set] : indices) {
+    EXPECT_EQ(*set.begin(), fromOne.count(prefix) ? 1 : 0) << prefix;
+    EXPECT_EQ(*set.rbegin() - *set.begin() + 1, static_cast<int>(set.size())) << prefix << " has a gap";
+  }
+  EXPECT_EQ(indices["story.0"].size(), 4u);
+}
+
+TEST(LanguageTables, EveryOtherLanguageHasKoreansKeysAndPlaceholders) {
+  const Table& ko = korean();
+  const std::vector<fs::path> files = otherLanguageFiles();
+  ASSERT_FALSE(files.empty()) << "no language table besides Korean";
+  for (const fs::path& path : files) {
+    SCOPED_TRACE(path.filename().string());
+    const Table other = loadTable(path);
+    EXPECT_EQ(static_cast<int>(other.size()), kKoreanKeys - 1);
+    EXPECT_FALSE(other.count("name.narr")) << "name.narr belongs to Korean alone";
+
+    std::vector<std::string> missing, extra, mismatched, empty;
+    for (const auto& [key, text] : ko) {
+      if (key != "name.narr" && !other.count(key)) missing.push_back(key);
+    }
+    for (const auto& [key, text] : other) {
+      const auto it = ko.find(key);
+      if (it == ko.end()) {
+        extra.push_back(key);
+        continue;
+      }
+      if (text.empty()) empty.push_back(key);
+      if (distinct(placeholdersOf(text)) != distinct(placeholdersOf(it->second))) mismatched.push_back(key);
+    }
+    EXPECT_TRUE(missing.empty()) << "missing keys:" << join(missing);
+    EXPECT_TRUE(extra.empty()) << "keys Korean does not have:" << join(extra);
+    EXPECT_TRUE(mismatched.empty()) << "placeholders differ from Korean:" << join(mismatched);
+    EXPECT_TRUE(empty.empty()) << "empty texts:" << join(empty);
+  }
+}
+
+TEST(LanguageTables, EveryKeyTheCodeNamesExists) {
+  const Table& ko = korean();
+  std::vector<std::string> missing;
+  for (const auto& [key, file] : literalKeysInSources()) {
+    if (!ko.count(key)) missing.push_back(key + "  (" + file + ")");
+  }
+  for (const std::string& key : catalogueKeys()) {
+    if (!ko.count(key)) missing.push_back(key + "  (catalogue)");
+  }
+  EXPECT_TRUE(missing.empty()) << "keys missing from ko.json:" << join(missing);
+}
+
+TEST(LanguageTables, SourceScanFindsKeysAndSkipsCommentsAndFileNames) {
+  const std::string src =
+      "// T.t(\"ui.commented\")\n"
+      "auto a = T.t(\"ui.continue\"); /* \"ui.blocked\" */\n"
+      "Image { source: \"app.qml\" } Text { text: T.t('fx.combo', {n: 3}) }\n"
+      "auto b = \"room.\" + id; auto c = \"say \\\"hi\\\"\";\n";
+  std::vector<std::string> keys;
+  for (const std::string& lit : stringLiterals(src)) {
+    if (isKeySyntax(lit) && isFamily(familyOf(lit)) && !isFileName(lit)) keys.push_back(lit);
+  }
+  EXPECT_EQ(keys, (std::vector<std::string>{"ui.continue", "fx.combo"}));
+}
