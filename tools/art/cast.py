@@ -2,7 +2,8 @@
 
 from svg import (OUT, NAVY, AMBER, GOLD, TEAL, CORAL, CREAM, SKY, WOOD, WOOD_SH, WOOD_DK, GREEN, GREEN_SH, SKIN,
                  n, rect, circle, ellipse, path, line, poly, g, shade, star, heart)
-from people import sprite, portrait, limb, head, SW, PSW, hand_pos
+from people import sprite, figure, portrait, limb, head, SW, PSW, hand_pos
+from svg import document
 
 LILAC = '#B9A3D6'
 PINK = '#F4A7B9'
@@ -191,10 +192,14 @@ def guests():
     p = {'skin': L, 'hair': 'bob', 'hair_colour': '#7a4b2a', 'hat': 'sun_hat', 'hat_colour': '#F2D79B', 'top': SKY,
          'bottom': '#f2f2f2', 'left': 'hold', 'right': 'hold', 'mouth': 'open'}
     out['cu_tourist'] = sprite(p, front=line(24, 49, 32, 60, OUT, 1.2) + line(40, 49, 32, 60, OUT, 1.2) + held(32, 63, p_camera()))
-    # couple: pink couple tee with a heart, heart balloon
-    p = {'skin': L, 'hair': 'long', 'hair_colour': '#5a3a2a', 'eyes': 'happy', 'top': PINK, 'bottom': '#f7f0f5', 'right': 'up'}
-    out['cu_couple'] = sprite(p, front=heart(32, 61, 0.42, CORAL) + held(53, 27, p_balloon()),
-                              over=heart(10, 20, 0.35, CORAL) + heart(6, 30, 0.25, PINK))
+    # couple: two in matching pink tees, hand in hand, a heart balloon
+    him = {'skin': M, 'hair': 'short', 'hair_colour': '#2b2b33', 'eyes': 'happy', 'top': PINK, 'bottom': '#5e6a8a',
+           'right': 'side'}
+    her = {'skin': L, 'hair': 'bob', 'hair_colour': '#5a3a2a', 'eyes': 'happy', 'top': PINK, 'bottom': '#f7f0f5',
+           'left': 'side', 'right': 'up', 'mouth': 'open'}
+    out['cu_couple'] = document(64, 96, [
+        g(figure(him, front=heart(32, 61, 0.4, CORAL)), 'translate(-7 21) scale(0.78)'),
+        g(figure(her, front=heart(32, 61, 0.4, CORAL) + held(53, 27, p_balloon())), 'translate(21 21) scale(0.78)')])
     # VIP: black robe with gold trim, shades, gold chain
     p = {'skin': M, 'hair': 'side', 'hair_colour': '#1a1a22', 'glasses': 'shades', 'mouth': 'smile', 'top': '#26262e',
          'bottom': '#26262e', 'shoes': GOLD, 'right': 'side'}
@@ -314,8 +319,11 @@ def portraits():
     cardigan = (path('M58 256C58 214 78 192 112 186L118 256Z', AMBER, PSW) + path('M198 256C198 214 178 192 144 186L138 256Z', AMBER, PSW) +
                 ''.join(circle(122, y, 4, GOLD, 2) for y in (208, 232)) + path('M104 188L128 206L152 188', None, 4))
     out['ch_yeonhwa'] = portrait(CAST['yeonhwa'], '#F7C99B', cardigan)
-    towel = (path('M72 214Q128 176 184 214L178 232Q128 200 78 232Z', AMBER, PSW) + path('M84 222L78 256H100L98 226Z', AMBER, PSW) +
-             line(90, 232, 88, 250, shade(AMBER, 0.8), 3) + rect(150, 226, 26, 20, '#22304f', 4, 3))
+    # an amber towel round the neck, both ends hanging down the chest
+    towel = (path('M100 182Q128 204 156 182L162 192Q128 218 94 192Z', AMBER, PSW) +
+             path('M96 190L108 196L104 256H84Z', AMBER, PSW) + path('M160 190L148 196L152 256H172Z', AMBER, PSW) +
+             line(88, 238, 105, 238, shade(AMBER, 0.8), 3) + line(151, 238, 168, 238, shade(AMBER, 0.8), 3) +
+             rect(178, 220, 20, 18, '#22304f', 4, 3))
     out['ch_taesik'] = portrait(CAST['taesik'], '#9FB4C7', towel)
     apron = (path('M84 256L90 206H166L172 256Z', CORAL, PSW) + line(96, 206, 104, 186, CORAL, 8) + line(160, 206, 152, 186, CORAL, 8) +
              rect(112, 220, 32, 22, shade(CORAL, 0.85), 6, 3) + circle(128, 215, 3, '#ffffff'))
@@ -332,9 +340,11 @@ def portraits():
             path('M106 184L96 210L112 214L104 226L128 256Z', shade('#2c3550', 0.85), PSW) +
             path('M150 184L160 210L144 214L152 226L128 256Z', shade('#2c3550', 0.85), PSW))
     out['ch_minjae'] = portrait(CAST['minjae'], '#B8C4DE', suit)
+    # hoodie strings, and a white towel over the left shoulder
     hoodie = (path('M96 188Q128 214 160 188', None, 5, shade(AMBER, 0.75)) + line(116, 200, 114, 226, '#ffffff', 3) +
-              line(140, 200, 142, 226, '#ffffff', 3) + path('M48 256C50 220 62 200 92 190L104 200L86 256Z', '#ffffff', PSW) +
-              line(70, 222, 62, 250, GRAY_LINE, 3))
+              line(140, 200, 142, 226, '#ffffff', 3) +
+              path('M56 214Q70 186 100 184L106 196Q88 200 84 216L80 256H54Z', '#ffffff', PSW) +
+              line(58, 238, 81, 238, SKY, 4) + line(57, 246, 80, 246, SKY, 4))
     out['ch_player'] = portrait(CAST['player'], '#FFD9A0', hoodie)
     return out
 

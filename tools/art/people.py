@@ -248,10 +248,15 @@ def body_sprite(p):
     return ''.join(out)
 
 
+def figure(p, behind='', front='', over=''):
+    """The layers of a chibi figure, in sprite units, for drawing into another picture."""
+    h = g(head(p, SW), f'translate(32 31)')
+    return ''.join([behind, body_sprite(p), front, h, over])
+
+
 def sprite(p, behind='', front='', over=''):
     """A chibi figure from a person recipe; behind/front/over are extra layers in sprite units."""
-    h = g(head(p, SW), f'translate(32 31)')
-    return document(64, 96, [behind, body_sprite(p), front, h, over])
+    return document(64, 96, figure(p, behind, front, over))
 
 
 # ---------------------------------------------------------------- portrait bust, 256 x 256
@@ -268,7 +273,7 @@ def portrait(p, backdrop, clothes, over=''):
             # neck and shoulders
             rect(112, 150, 32, 40, skin, 8, PSW),
             path('M40 256C40 206 70 182 128 182C186 182 216 206 216 256Z', top, PSW),
-            path('M178 196Q197 212 199 256', None, 10, shade(top, 0.86)),
+            path('M180 198Q196 214 198 246', None, 9, shade(top, 0.86)),
             clothes]
     head_g = g(head(p, PSW / 3.4), 'translate(128 108) scale(3.4)')
     return document(256, 256, body + [head_g, over], [grad])
