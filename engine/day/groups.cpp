@@ -54,8 +54,6 @@ std::optional<CelebPlan> celebrityOfDay(const GameSave& save) {
   return CelebPlan{cands[k]->id, at};
 }
 
-const ThemeDay* themeDay(const GameSave& save) { return themeDayFor(save.day, save.story); }
-
 void groupArrives(GameSave& save, DaySession& s, std::string_view tourId) {
   const Tour* tour = findTour(tourId);
   if (!tour) return;

@@ -16,8 +16,6 @@ struct CelebPlan {
 
 // Deterministic for the day (seeded with day x 131 + 5): the morning rumour names who then comes.
 std::optional<CelebPlan> celebrityOfDay(const GameSave& save);
-// The theme day of the record's day, or nullptr before story 10.
-const ThemeDay* themeDay(const GameSave& save);
 
 // A planned group is due: its members arrive and wait in the lobby.
 void groupArrives(GameSave& save, DaySession& s, std::string_view tour);

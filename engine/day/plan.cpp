@@ -25,7 +25,7 @@ bool hygieneActive(const GameSave& save) { return save.story >= 3 && save.seenTu
 int closeHourFor(bool night) { return night ? 26 : 24; }
 
 bool themeHas(const GameSave& save, std::string_view type) {
-  const auto* td = themeDay(save);
+  const auto* td = themeDayFor(save.day, save.story);
   return td && contains(td->types, type);
 }
 
@@ -428,7 +428,7 @@ DaySession planDay(GameSave& save, std::uint32_t seed, const LocalDate& today) {
   s.tier = std::clamp(save.price, 0, 2);
   s.washTime = upLevel(save, "washer") > 0 ? 3.5 : 6;
   s.tile = upLevel(save, "tile") > 0;
-  if (const auto* td = themeDay(save)) s.theme = td->id;
+  if (const auto* td = themeDayFor(save.day, save.story)) s.theme = td->id;
   for (const auto& gp : groups) s.groupPlan.push_back({gp.at * len, gp.id});
   if (const auto c = celebrityOfDay(save)) s.celeb = CelebVisit{.id = c->id, .at = c->at * len};
   s.hell = plan.hell;
