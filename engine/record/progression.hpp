@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/guests.hpp"
 #include "engine/record/game_save.hpp"
 
 namespace pirel {
@@ -60,6 +61,9 @@ int passportCount(const GameSave& save);
 
 // End-of-day fatigue for one joined staff member; returns true when they burn out.
 bool dayFatigue(GameSave& save, std::string_view staff);
+
+// The weekday theme-day row of the record's day, or nullptr before its story.
+const ThemeDay* themeDay(const GameSave& save);
 
 // Item availability by the catalogue's rule; `tags` are the day's season tags.
 bool itemAvailable(const GameSave& save, std::string_view item, std::span<const std::string> tags);

@@ -209,6 +209,15 @@ TEST(Progression, PendingPerkLevel) {
   EXPECT_EQ(pendingPerkLevel(s, "taesik"), 0);
 }
 
+TEST(Progression, ThemeDayOfTheRecord) {
+  GameSave s = fresh();
+  s.day = 14;
+  s.story = 9;
+  EXPECT_EQ(themeDay(s), nullptr);
+  s.story = 10;
+  EXPECT_EQ(themeDay(s)->id, "global");
+}
+
 TEST(Progression, ItemAvailability) {
   GameSave s = fresh();
   const std::vector<std::string> none;
