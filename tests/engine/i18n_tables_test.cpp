@@ -179,6 +179,14 @@ bool isFileName(std::string_view lit) {
   return dot != std::string_view::npos && ext.count(lit.substr(dot + 1)) > 0;
 }
 
+// Dotted paths of saved-record and day fields whose first segment happens to be a text family;
+// code may name them in literals (sanitiser paths, CLI output) without meaning a text.
+const std::set<std::string, std::less<>> kRecordPaths{
+    "arc.best",   "arc.day",    "arc.plays",   "celeb.at",     "celeb.cid",   "celeb.verdict",
+    "daily.last", "daily.streak", "promo.day", "promo.id",     "rival.losses", "rival.mine",
+    "rival.theirs", "rival.wins", "strike.day", "strike.who",
+};
+
 // Full text keys written as literals in the program's sources (a literal that only starts a key,
 // such as "room." + id, is left to the catalogue-built keys below).
 std::map<std::string, std::string> literalKeysInSources() {
@@ -194,7 +202,7 @@ std::map<std::string, std::string> literalKeysInSources() {
       std::stringstream buf;
       buf << in.rdbuf();
       for (const std::string& lit : stringLiterals(buf.str())) {
-        if (!isKeySyntax(lit) || !isFamily(familyOf(lit)) || isFileName(lit)) continue;
+        if (!isKeySyntax(lit) || !isFamily(familyOf(lit)) || isFileName(lit) || kRecordPaths.count(lit)) continue;
         keys.emplace(lit, fs::relative(entry.path(), kRoot).string());
       }
     }
