@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <sstream>
@@ -210,73 +211,50 @@ std::map<std::string, std::string> literalKeysInSources() {
   return keys;
 }
 
+// For every row of a catalogue table, the keys prefix + id + suffix.
+template <class Table>
+void addRowKeys(std::vector<std::string>& keys, std::string_view prefix, const Table& table,
+                std::initializer_list<std::string_view> suffixes) {
+  for (const auto& row : table) {
+    for (std::string_view suffix : suffixes) {
+      keys.push_back(std::string(prefix) + std::string(row.id) + std::string(suffix));
+    }
+  }
+}
+
 // The keys formed from the catalogue tables' ids.
 std::vector<std::string> catalogueKeys() {
   std::vector<std::string> keys;
-  auto add = [&](std::string_view a, std::string_view b = {}, std::string_view c = {}) {
-    std::string key(a);
-    key += b;
-    key += c;
-    keys.push_back(std::move(key));
-  };
-  for (const auto& r : kRooms) add("room.", r.id);
-  for (const auto& it : kItems) add("item.", it.id);
-  for (const auto& g : kGuestTypes) {
-    add("cust.", g.id);
-    add("cust.", g.id, ".desc");
-    add("rev.t.", g.id, ".0");
-    add("rev.t.", g.id, ".1");
+  addRowKeys(keys, "room.", kRooms, {""});
+  addRowKeys(keys, "item.", kItems, {""});
+  addRowKeys(keys, "cust.", kGuestTypes, {"", ".desc"});
+  addRowKeys(keys, "rev.t.", kGuestTypes, {".0", ".1"});
+  addRowKeys(keys, "nat.", kNations, {""});
+  addRowKeys(keys, "grp.", kTours, {""});
+  addRowKeys(keys, "celeb.", kCelebrities, {""});
+  for (std::string_view kind : {"arrive.", "hint.", "rec.", "bad.", "head.rec.", "head.ok.", "head.bad."}) {
+    addRowKeys(keys, "celeb." + std::string(kind), kCelebrities, {""});
   }
-  for (const auto& n : kNations) add("nat.", n.id);
-  for (const auto& t : kTours) add("grp.", t.id);
-  for (const auto& c : kCelebrities) {
-    add("celeb.", c.id);
-    for (std::string_view kind : {"arrive.", "hint.", "rec.", "bad.", "head.rec.", "head.ok.", "head.bad."}) {
-      add("celeb.", kind, c.id);
-    }
-  }
-  for (const auto& r : kRegulars) {
-    add("reg.", r.id);
-    add("reg.", r.id, ".d");
-    for (std::string_view line : {".1.0", ".1.1", ".2.0", ".2.1", ".3.0", ".3.1"}) add("reg.", r.id, line);
-  }
-  for (const auto& t : kThemes) {
-    add("theme.", t.id);
-    add("theme.", t.id, ".d");
-  }
-  for (const auto& t : kThemeDays) {
-    add("theme.day.", t.id);
-    add("theme.day.", t.id, ".d");
-  }
-  for (const auto& d : kDecorations) add("deco.", d.id);
+  addRowKeys(keys, "reg.", kRegulars, {"", ".d", ".1.0", ".1.1", ".2.0", ".2.1", ".3.0", ".3.1"});
+  addRowKeys(keys, "theme.", kThemes, {"", ".d"});
+  addRowKeys(keys, "theme.day.", kThemeDays, {"", ".d"});
+  addRowKeys(keys, "deco.", kDecorations, {""});
+  addRowKeys(keys, "up.", kUpgrades, {""});
   for (const auto& u : kUpgrades) {
-    add("up.", u.id);
-    if (u.kind == UpgradeKind::Research || u.kind == UpgradeKind::Landmark) add("up.", u.id, ".t");
+    if (u.kind == UpgradeKind::Research || u.kind == UpgradeKind::Landmark) keys.push_back("up." + std::string(u.id) + ".t");
   }
-  for (const auto& p : kPerks) {
-    add("perk.", p.id);
-    add("perk.", p.id, ".d");
+  addRowKeys(keys, "perk.", kPerks, {"", ".d"});
+  addRowKeys(keys, "cap.", kCapsules, {""});
+  for (int r = 0; r < 4; ++r) keys.push_back("cap.r" + std::to_string(r));
+  addRowKeys(keys, "of.", kOutfits, {"", ".d"});
+  addRowKeys(keys, "alba.", kAlbaRoles, {"", ".d"});
+  addRowKeys(keys, "sup.", kSuppliers, {"", ".d"});
+  addRowKeys(keys, "promo.", kPromotions, {""});
+  addRowKeys(keys, "name.", kStaff, {""});
+  addRowKeys(keys, "staff.", kStaff, {""});
+  for (std::string_view season : {"summer", "autumn", "winter", "seollal", "chuseok"}) {
+    keys.push_back("seasonTag." + std::string(season));
   }
-  for (const auto& c : kCapsules) add("cap.", c.id);
-  for (int r = 0; r < 4; ++r) add("cap.r", std::to_string(r));
-  for (const auto& o : kOutfits) {
-    add("of.", o.id);
-    add("of.", o.id, ".d");
-  }
-  for (const auto& a : kAlbaRoles) {
-    add("alba.", a.id);
-    add("alba.", a.id, ".d");
-  }
-  for (const auto& s : kSuppliers) {
-    add("sup.", s.id);
-    add("sup.", s.id, ".d");
-  }
-  for (const auto& p : kPromotions) add("promo.", p.id);
-  for (const auto& s : kStaff) {
-    add("name.", s.id);
-    add("staff.", s.id);
-  }
-  for (std::string_view season : {"summer", "autumn", "winter", "seollal", "chuseok"}) add("seasonTag.", season);
   return keys;
 }
 
