@@ -1,0 +1,152 @@
+#include "app/bridge/game_bridge.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include <QLocale>
+#include <QQmlEngine>
+
+#include "app/bridge/owner_name.hpp"
+#include "app/bridge/texts_bridge.hpp"
+#include "app/host/host.hpp"
+#include "engine/record/save_record.hpp"
+#include "engine/text/languages.hpp"
+
+namespace pirel::app {
+
+namespace {
+
+// Easter eggs that add a hidden ledger card when found.
+struct EggCard {
+  std::string_view id;
+  int card;
+};
+constexpr std::array<EggCard, 4> kEggCards{{{"cat", 17}, {"goldegg", 18}, {"rainbow", 19}, {"guest1997", 20}}};
+
+const EggCard* eggCard(std::string_view id) {
+  const auto it = std::find_if(kEggCards.begin(), kEggCards.end(), [&](const EggCard& e) { return e.id == id; });
+  return it == kEggCards.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+GameBridge::GameBridge(Host& host) : host_(host) {}
+
+GameBridge* GameBridge::create(QQmlEngine*, QJSEngine*) {
+  auto* self = &Host::current()->game();
+  QJSEngine::setObjectOwnership(self, QJSEngine::CppOwnership);
+  return self;
+}
+
+bool GameBridge::hasSave() const { return host_.app.save.has_value(); }
+QString GameBridge::ownerName() const { return hasSave() ? QString::fromStdString(host_.app.save->name) : QString(); }
+bool GameBridge::sound() const { return hasSave() ? host_.app.save->opts.sound : true; }
+bool GameBridge::music() const { return hasSave() ? host_.app.save->opts.music : true; }
+bool GameBridge::vibe() const { return hasSave() ? host_.app.save->opts.vibe : true; }
+bool GameBridge::inDay() const { return host_.app.inDay; }
+bool GameBridge::catFoundEarly() const { return host_.catFoundEarly; }
+
+QStringList GameBridge::eggs() const {
+  QStringList out;
+  if (hasSave()) {
+    for (const auto& id : host_.app.save->ee) out.append(QString::fromStdString(id));
+  }
+  return out;
+}
+
+void GameBridge::setCatFoundEarly(bool on) {
+  if (host_.catFoundEarly == on) return;
+  host_.catFoundEarly = on;
+  emit catFoundEarlyChanged();
+}
+
+void GameBridge::boot() {
+  host_.app = App{};
+  setCatFoundEarly(false);
+
+  std::vector<std::string> preferred;
+  for (const QString& l : QLocale::system().uiLanguages()) preferred.push_back(l.toStdString());
+  std::string lang(detectLanguage(host_.launch.lang, preferred));
+
+  const bool requested = host_.launch.lang.has_value();
+  if (!requested) {
+    if (const auto stored = host_.store.read(kLangKey); stored && !stored->empty()) lang = *stored;
+  }
+
+  const auto text = host_.store.read(kSaveKey);
+  // A record that does not load is left on disk untouched: only a new game replaces it.
+  if (auto record = loadGameSaveText(text.value_or(std::string()), lang, wallClockMs())) {
+    host_.app.save = std::move(*record);
+    if (!requested) lang = host_.app.save->opts.lang;
+  }
+
+  host_.textsBridge().load(lang);
+  if (host_.app.save) host_.app.save->opts.lang = host_.texts.code;
+  emit saveChanged();
+}
+
+bool GameBridge::setLanguage(const QString& code, bool fromTitle) {
+  if (!host_.textsBridge().load(code.toStdString())) return false;
+  if (host_.app.save) {
+    host_.app.save->opts.lang = host_.texts.code;
+    saveGame();
+  }
+  if (fromTitle) host_.store.write(kLangKey, code.toStdString());
+  emit saveChanged();
+  return true;
+}
+
+bool GameBridge::toggleOption(const QString& which) {
+  if (!host_.app.save) return false;
+  Options& o = host_.app.save->opts;
+  if (which == QLatin1String("sound")) o.sound = !o.sound;
+  else if (which == QLatin1String("music")) o.music = !o.music;
+  else if (which == QLatin1String("vibe")) o.vibe = !o.vibe;
+  else return false;
+  saveGame();
+  emit saveChanged();
+  return true;
+}
+
+QVariantMap GameBridge::newGame(const QString& typedName) {
+  QString name = sanitizeOwnerName(typedName);
+  if (name.isEmpty()) name = host_.textsBridge().t(QStringLiteral("ui.nameDefault"));
+  deleteGameSave();
+  host_.app.save = newGameSave(name.toStdString(), host_.texts.code, wallClockMs());
+  const bool catEarly = host_.catFoundEarly;
+  setCatFoundEarly(false);
+  emit saveChanged();
+  return {{QStringLiteral("name"), name},
+          {QStringLiteral("aunt"), isAuntName(name)},
+          {QStringLiteral("catEarly"), catEarly}};
+}
+
+bool GameBridge::grantEgg(const QString& id) {
+  if (!host_.app.save) return false;
+  GameSave& s = *host_.app.save;
+  const std::string egg = id.toStdString();
+  if (std::find(s.ee.begin(), s.ee.end(), egg) != s.ee.end()) return false;
+  s.ee.push_back(egg);
+  if (const EggCard* c = eggCard(egg); c && std::find(s.cards.begin(), s.cards.end(), c->card) == s.cards.end()) {
+    s.cards.push_back(c->card);
+  }
+  if (egg == "goldegg") s.money += 50000;
+  saveGame();
+  emit saveChanged();
+  return true;
+}
+
+QString GameBridge::eggIcon(const QString& id) const {
+  return eggCard(id.toStdString()) ? QString() : QStringLiteral("ee_lantern");
+}
+
+bool GameBridge::saveGame() {
+  const auto text = saveGameText(host_.app, wallClockMs());
+  if (!text) return false;
+  return host_.store.write(kSaveKey, *text);
+}
+
+void GameBridge::deleteGameSave() { host_.store.remove(kSaveKey); }
+
+}  // namespace pirel::app

@@ -1,0 +1,72 @@
+#include "app/bridge/texts_bridge.hpp"
+
+#include <QJSValueIterator>
+#include <QQmlEngine>
+
+#include "app/host/host.hpp"
+#include "engine/text/languages.hpp"
+
+namespace pirel::app {
+
+TextsBridge::TextsBridge(Host& host) : host_(host) {}
+
+TextsBridge* TextsBridge::create(QQmlEngine*, QJSEngine*) {
+  auto* self = &Host::current()->textsBridge();
+  QJSEngine::setObjectOwnership(self, QJSEngine::CppOwnership);
+  return self;
+}
+
+QString TextsBridge::lang() const { return QString::fromStdString(host_.texts.code); }
+
+QVariantList TextsBridge::languages() const {
+  QVariantList out;
+  for (const Language& l : kLanguages) {
+    out.append(QVariantMap{{QStringLiteral("code"), QString::fromUtf8(l.code.data(), static_cast<qsizetype>(l.code.size()))},
+                           {QStringLiteral("name"), QString::fromUtf8(l.name.data(), static_cast<qsizetype>(l.name.size()))}});
+  }
+  return out;
+}
+
+QString TextsBridge::t(const QString& key, const QJSValue& params) const {
+  TextParams list;
+  if (params.isObject()) {
+    QJSValueIterator it(params);
+    while (it.hasNext()) {
+      it.next();
+      const QJSValue v = it.value();
+      if (v.isNumber()) list.emplace_back(it.name().toStdString(), v.toNumber());
+      else list.emplace_back(it.name().toStdString(), v.toString().toStdString());
+    }
+  }
+  return QString::fromStdString(lookupText(host_.texts, key.toStdString(), list));
+}
+
+QString TextsBridge::number(double value) const { return QString::fromStdString(numberText(value, host_.texts.code)); }
+
+QString TextsBridge::money(double amount) const { return QString::fromStdString(moneyText(host_.texts, amount)); }
+
+QString TextsBridge::particle(const QString& word, const QString& afterConsonant, const QString& afterVowel) const {
+  return QString::fromStdString(subjectParticle(word.toStdString(), afterConsonant.toStdString(),
+                                                afterVowel.toStdString(), host_.texts.code));
+}
+
+QString TextsBridge::subtitle() const {
+  const QString title = t(QStringLiteral("app.title"));
+  qsizetype at = -1;
+  for (qsizetype i = 0; i < title.size(); ++i) {
+    if (title[i] == QLatin1Char(':') || title[i] == QChar(0xFF1A)) {
+      at = i;
+      break;
+    }
+  }
+  return at < 0 ? QString() : title.mid(at + 1).trimmed();
+}
+
+bool TextsBridge::load(const std::string& code) {
+  const std::string before = host_.texts.code;
+  if (!loadLanguage(host_.texts, code, host_.readTable)) return false;
+  if (host_.texts.code != before) emit langChanged();
+  return true;
+}
+
+}  // namespace pirel::app

@@ -1,0 +1,49 @@
+#pragma once
+// `T` in QML: every visible text by key in the current language, numbers and money as the language
+// writes them, and the language list for the pickers.
+#include <QJSValue>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace pirel::app {
+
+class Host;
+
+class TextsBridge : public QObject {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(T)
+  QML_SINGLETON
+  Q_PROPERTY(QString lang READ lang NOTIFY langChanged)
+  Q_PROPERTY(QVariantList languages READ languages CONSTANT)
+
+ public:
+  explicit TextsBridge(Host& host);
+  static TextsBridge* create(QQmlEngine*, QJSEngine*);
+
+  QString lang() const;
+  QVariantList languages() const;
+
+  // params: a plain object of name to text or number, replaced in the order written.
+  Q_INVOKABLE QString t(const QString& key, const QJSValue& params = QJSValue()) const;
+  Q_INVOKABLE QString number(double value) const;
+  Q_INVOKABLE QString money(double amount) const;
+  Q_INVOKABLE QString particle(const QString& word, const QString& afterConsonant, const QString& afterVowel) const;
+  // The part of `app.title` after its first colon (":" or "："), trimmed; empty without one.
+  Q_INVOKABLE QString subtitle() const;
+
+  // Language load: false (and nothing changed) when the table cannot be read.
+  bool load(const std::string& code);
+
+ signals:
+  void langChanged();
+
+ private:
+  Host& host_;
+};
+
+}  // namespace pirel::app

@@ -1,0 +1,49 @@
+#pragma once
+// The one object that owns the run: the current record (`App`), the key-value store, the texts and
+// how the program was started. The QML singletons are views onto it.
+#include <memory>
+
+#include "app/host/launch.hpp"
+#include "app/host/store.hpp"
+#include "engine/record/game_save.hpp"
+#include "engine/text/texts.hpp"
+
+namespace pirel::app {
+
+class GameBridge;
+class TextsBridge;
+class PlatformBridge;
+
+class Host {
+ public:
+  // `readTable` reads a language's packaged table (tests pass fixture tables).
+  Host(LaunchOptions launch, KeyValueStore store, TableReader readTable);
+  ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  // The host the QML singletons of the engine created next bind to: the newest one alive.
+  static Host* current();
+
+  LaunchOptions launch;
+  KeyValueStore store;
+  TableReader readTable;
+  App app;
+  TextState texts;
+  // Set when the title's hidden cat is found before any record exists; the next new game takes it.
+  bool catFoundEarly = false;
+
+  GameBridge& game() { return *game_; }
+  TextsBridge& textsBridge() { return *textsBridge_; }
+  PlatformBridge& platform() { return *platform_; }
+
+ private:
+  std::unique_ptr<TextsBridge> textsBridge_;
+  std::unique_ptr<GameBridge> game_;
+  std::unique_ptr<PlatformBridge> platform_;
+  Host* previous_ = nullptr;
+};
+
+double wallClockMs();
+
+}  // namespace pirel::app

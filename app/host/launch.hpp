@@ -1,0 +1,25 @@
+#pragma once
+// What the program was started with. Only `--lang` changes the game; the rest are for tools and
+// for players who want less motion.
+#include <optional>
+#include <string>
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace pirel::app {
+
+struct LaunchOptions {
+  std::optional<std::string> lang;  // --lang CODE: overrides the stored and saved language
+  bool selfTest = false;            // --self-test: load every screen and sheet, fail on any QML warning
+  QString screenshotDir;            // --screenshot DIR: write PNGs of the screens and quit
+  QSize size{480, 860};             // --size WxH: the window's logical size (screenshots)
+  bool reducedMotion = false;       // --reduced-motion or PIREL_REDUCED_MOTION=1
+  QString error;                    // set when the arguments cannot be understood
+};
+
+// Arguments after the program name.
+LaunchOptions parseLaunch(const QStringList& args);
+
+}  // namespace pirel::app

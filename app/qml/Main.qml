@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Window
+import Pirel
+
+// The game's one window.
+Window {
+    id: win
+    objectName: "main"
+    property string tags: "main"
+    width: Platform.startSize.width
+    height: Platform.startSize.height
+    minimumWidth: 360
+    minimumHeight: 640
+    visible: true
+    color: Kit.navy
+    title: T.lang !== "" ? T.t("app.title") : ""
+    readonly property string langCode: T.lang
+
+    Layers {
+        id: layers
+    }
+
+    // The one Escape handler of the game: closes the top modal.
+    Shortcut {
+        sequences: ["Escape"]
+        context: Qt.ApplicationShortcut
+        onActivated: Kit.escapePressed()
+    }
+
+    onVisibilityChanged: (visibility) => {
+        if (visibility === Window.Minimized || visibility === Window.Hidden) ScreenFlow.hidden()
+    }
+    onClosing: ScreenFlow.hidden()
+
+    Component.onCompleted: {
+        x = Screen.virtualX + Math.max(0, Math.round((Screen.width - width) / 2))
+        y = Screen.virtualY + Math.max(0, Math.round((Screen.height - height) / 2))
+        Kit.window = win
+        Kit.platform = Platform
+        Kit.reducedMotion = Platform.reducedMotion
+        ScreenFlow.boot()
+    }
+
+    // The scripted tour of the self-test and the screenshots: each step shows one screen or sheet
+    // and says whether it is worth a picture.
+    function tourSteps() {
+        return ["title", "effects", "name-entry", "confirm", "settings"]
+    }
+
+    function tourShow(step) {
+        Kit.removeAllModals()
+        Kit.clearToasts()
+        switch (step) {
+        case "title":
+            ScreenFlow.boot()
+            return true
+        case "effects":
+            Kit.showToast(T.t("ui.continue"), "good", 800, "it_coin")
+            Kit.floatText(Kit.currentScreen, "+1,000", "gold")
+            Kit.flyIcons(Kit.currentScreen, Kit.currentScreen, "it_coin", 3)
+            for (const kind of ["sparkle", "gold", "steam", "shell", "ice", "heart"]) Kit.burst(Kit.currentScreen, kind, 4)
+            Kit.confetti(20)
+            Kit.vibrate([40, 30, 40])
+            return false
+        case "name-entry":
+            ScreenFlow.openNameEntry()
+            return true
+        case "confirm":
+            Kit.confirm(T.t("ui.resetConfirm"), null, null)
+            return false
+        case "settings":
+            ScreenFlow.openSettings()
+            return true
+        }
+        return false
+    }
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import Pirel
+
+// A short text that pops up over a spot and drifts away (made by Kit.floatText).
+Text {
+    id: ft
+    property real cx
+    property real anchorTop
+    property string kind
+    property real rise: 0
+
+    objectName: "float-text"
+    property string tags: "float-text" + (kind ? " " + kind : "")
+    font.family: "Jua"
+    font.pixelSize: kind === "gold" ? 22 : kind === "info" ? 14 : 18
+    color: kind === "good" ? Kit.amber
+         : kind === "gold" ? "#FFD23F"
+         : kind === "bad" ? "#FA8C78"
+         : kind === "combo" ? "#8EE8C8"
+         : Kit.cream
+    style: Text.Outline
+    styleColor: "#99121a33"
+    maximumLineCount: 1
+    elide: Text.ElideRight
+    width: Math.min(implicitWidth, parent ? parent.width - 16 : implicitWidth)
+    x: cx - width / 2
+    y: anchorTop - height / 2 - rise
+    opacity: 0
+    scale: 0.8
+
+    SequentialAnimation {
+        running: true
+        ParallelAnimation {
+            NumberAnimation { target: ft; property: "opacity"; to: 1; duration: Kit.dur(165); easing.type: Easing.OutCubic }
+            NumberAnimation { target: ft; property: "scale"; to: 1.1; duration: Kit.dur(165); easing.type: Easing.OutCubic }
+            NumberAnimation { target: ft; property: "rise"; to: ft.height * 0.7; duration: Kit.dur(165); easing.type: Easing.OutCubic }
+        }
+        ParallelAnimation {
+            NumberAnimation { target: ft; property: "opacity"; to: 0; duration: Kit.dur(935); easing.type: Easing.OutCubic }
+            NumberAnimation { target: ft; property: "scale"; to: 1; duration: Kit.dur(935); easing.type: Easing.OutCubic }
+            NumberAnimation { target: ft; property: "rise"; to: ft.height * 1.9; duration: Kit.dur(935); easing.type: Easing.OutCubic }
+        }
+    }
+    Timer { interval: 1100; running: true; onTriggered: ft.destroy() }
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import Pirel
+
+// The window's four layers, built once: the screen, effects above it, modals above those and the
+// toasts on top.
+Item {
+    id: layers
+    anchors.fill: parent
+
+    Item {
+        id: screenLayer
+        objectName: "layer-screen"
+        property string tags: "layer-screen"
+        width: Math.min(520, layers.width)
+        height: layers.height
+        x: Math.round((layers.width - width) / 2)
+    }
+
+    Item {
+        id: fxLayer
+        objectName: "layer-fx"
+        property string tags: "layer-fx"
+        anchors.fill: parent
+        enabled: false
+        Accessible.ignored: true
+    }
+
+    Item {
+        id: modalLayer
+        objectName: "layer-modal"
+        property string tags: "layer-modal"
+        anchors.fill: parent
+    }
+
+    ToastLayer {
+        id: toastLayer
+    }
+
+    Component.onCompleted: {
+        Kit.screenLayer = screenLayer
+        Kit.fxLayer = fxLayer
+        Kit.modalLayer = modalLayer
+        Kit.toastLayer = toastLayer
+    }
+}

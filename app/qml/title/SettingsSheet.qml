@@ -1,0 +1,119 @@
+import QtQuick
+import QtQuick.Layouts
+import Pirel
+
+// The settings sheet: sound, music and vibration, the language, credits, the guide, back to the
+// title and resetting the data. Rebuilt in full after a language change.
+Item {
+    id: sheet
+    property Item modal: null
+    objectName: "settings"
+    property string tags: "settings"
+    implicitHeight: body.item ? body.item.implicitHeight : 0
+
+    function redraw() {
+        body.active = false
+        body.active = true
+    }
+
+    Loader {
+        id: body
+        width: parent.width
+        sourceComponent: ColumnLayout {
+            width: sheet.width
+            spacing: 12
+
+            Text {
+                Layout.fillWidth: true
+                text: T.t("ui.settings")
+                font.family: "Jua"
+                font.pixelSize: 28
+                color: Kit.navy
+            }
+
+            Repeater {
+                model: [
+                    { key: "sound", label: T.t("ui.sound") },
+                    { key: "music", label: T.t("ui.music") },
+                    { key: "vibe", label: T.t("ui.vibration") }
+                ]
+                RowLayout {
+                    required property var modelData
+                    Layout.fillWidth: true
+                    objectName: "row-" + modelData.key
+                    Text {
+                        Layout.fillWidth: true
+                        text: modelData.label
+                        font.pixelSize: 18
+                        color: Kit.navy
+                        elide: Text.ElideRight
+                    }
+                    Toggle {
+                        tags: "toggle-" + modelData.key + " " + (on ? "on" : "off")
+                        on: Game[modelData.key]
+                        enabled: Game.hasSave
+                        onActivated: ScreenFlow.toggleOption(modelData.key)
+                    }
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                Text {
+                    Layout.fillWidth: true
+                    text: T.t("ui.language")
+                    font.pixelSize: 18
+                    color: Kit.navy
+                    elide: Text.ElideRight
+                }
+                LanguagePicker {
+                    onPicked: (code) => ScreenFlow.pickLanguageInSettings(code, sheet)
+                }
+            }
+
+            Rectangle { Layout.fillWidth: true; Layout.topMargin: 4; height: 1; color: "#22121a33" }
+
+            Text {
+                Layout.fillWidth: true
+                text: T.t("ui.creditsBody")
+                font.pixelSize: 14
+                wrapMode: Text.Wrap
+                color: "#4a5068"
+                lineHeight: 1.15
+            }
+            Text {
+                objectName: "settings-version"
+                Layout.fillWidth: true
+                text: T.t("ui.version") + " " + Game.version
+                font.pixelSize: 13
+                color: "#6a7088"
+            }
+
+            PressButton {
+                tags: "btn-guide"
+                Layout.fillWidth: true
+                text: "📖 " + T.t("guide.title")
+                onActivated: ScreenFlow.openGuide()
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 10
+                PressButton {
+                    tags: "btn-title"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    text: T.t("ui.toTitle")
+                    onActivated: ScreenFlow.toTitle()
+                }
+                PressButton {
+                    tags: "btn-reset danger"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    variant: "danger"
+                    text: T.t("ui.reset")
+                    onActivated: ScreenFlow.resetData()
+                }
+            }
+        }
+    }
+}
