@@ -38,6 +38,7 @@ void resolve(GameSave& save, DaySession& s, Happening& h, bool success) {
   h.done = true;
   h.ok = success;
   const std::string_view k = h.k;
+  const auto revenueBefore = s.stats.revenue;
   if (success) {
     if (k == "proposal") {
       roomMood(s, h, 20);
@@ -131,7 +132,7 @@ void resolve(GameSave& save, DaySession& s, Happening& h, bool success) {
     s.stats.haps += 1;
     comboHit(s);
   }
-  s.events.push_back({.k = "hapDone", .id = h.id, .room = h.room, .ok = h.ok, .p = h.k});
+  s.events.push_back({.k = "hapDone", .id = h.id, .room = h.room, .gain = s.stats.revenue - revenueBefore, .ok = h.ok, .p = h.k});
 }
 
 }  // namespace
