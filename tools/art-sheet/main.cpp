@@ -2,7 +2,8 @@
 // game draws it, so the whole set can be judged side by side at full size and at sprite size.
 //
 //   art-sheet OUT.png [--dir IMG_DIR] [--only PREFIX[,PREFIX...]] [--scale S]
-//   art-sheet --check [--dir IMG_DIR]     exit 1 naming every picture Qt Svg cannot load
+//   art-sheet --check [--dir IMG_DIR]     exit 1 naming every picture Qt Svg cannot load, whose view
+//                                         box is not its kind's, or that paints outside it
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -11,6 +12,7 @@
 #include <QSvgRenderer>
 
 #include <cmath>
+#include <optional>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -38,6 +40,26 @@ QString fileOf(const Options& o, const pirel::ImageName& image) {
   return o.dir + QLatin1Char('/') + QString::fromStdString(image.name) + QStringLiteral(".svg");
 }
 
+// Whether the picture paints outside its view box: the renderer does not clip, so such paint would
+// spill over neighbours wherever the screen draws the picture unclipped.
+// Returns the first such point in view-box units.
+std::optional<QPoint> spill(QSvgRenderer& renderer, const pirel::ViewBox& vb) {
+  const int m = 16;
+  QImage img(vb.w + 2 * m, vb.h + 2 * m, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  renderer.render(&p, QRectF(m, m, vb.w, vb.h));
+  p.end();
+  // One pixel of anti-aliasing round the edge is fine; a solid pixel beyond it is not.
+  const QRect inside(m - 1, m - 1, vb.w + 2, vb.h + 2);
+  for (int y = 0; y < img.height(); ++y) {
+    for (int x = 0; x < img.width(); ++x) {
+      if (!inside.contains(x, y) && qAlpha(img.pixel(x, y)) > 96) return QPoint(x - m, y - m);
+    }
+  }
+  return std::nullopt;
+}
+
 int check(const Options& o) {
   int bad = 0;
   for (const auto& image : pirel::allImages()) {
@@ -49,6 +71,10 @@ int check(const Options& o) {
     } else if (renderer.viewBox() != QRect(0, 0, want.w, want.h)) {
       std::fprintf(stderr, "art-sheet: %s has view box %dx%d, its kind wants %dx%d\n", image.name.c_str(),
                    renderer.viewBox().width(), renderer.viewBox().height(), want.w, want.h);
+      ++bad;
+    } else if (const auto at = spill(renderer, want)) {
+      std::fprintf(stderr, "art-sheet: %s paints outside its view box near (%d, %d)\n", image.name.c_str(), at->x(),
+                   at->y());
       ++bad;
     }
   }

@@ -26,15 +26,15 @@ def houses(y, colours, night=True):
     """A row of low alley houses along the bottom, left and right of the centre."""
     out = []
     lit = GOLD if night else '#BFE3F0'
-    spots = [(0, 110, 86), (96, 90, 70), (300, 96, 80), (392, 88, 96)]
+    spots = [(2, 108, 86), (96, 90, 70), (300, 96, 80), (392, 86, 96)]
     for k, (x, w, h) in enumerate(spots):
         c = colours[k % len(colours)]
-        out += [path(f'M{x} {H}V{y-h+4}Q{x} {y-h} {x+4} {y-h}H{x+w-4}Q{x+w} {y-h} {x+w} {y-h+4}V{H}', c, SW), path(f'M{x-6} {y-h+2}L{x+w/2} {y-h-22}L{x+w+6} {y-h+2}Z', shade(c, 0.6), SW),
+        out += [path(f'M{x} {H}V{y-h+4}Q{x} {y-h} {x+4} {y-h}H{x+w-4}Q{x+w} {y-h} {x+w} {y-h+4}V{H-2}', c, SW), path(f'M{max(2, x-6)} {y-h+2}L{x+w/2} {y-h-22}L{min(W-2, x+w+6)} {y-h+2}Z', shade(c, 0.6), SW),
                 rect(x + 16, y - h + 20, 22, 20, lit, 3, 2), rect(x + w - 38, y - h + 20, 22, 20, lit, 3, 2)]
     return out
 
 
-def lanterns(y, sag=40, n_l=7, x0=0, x1=W):
+def lanterns(y, sag=40, n_l=7, x0=2, x1=W - 2):
     out = [path(f'M{x0} {y}Q{(x0+x1)/2} {y+2*sag} {x1} {y}', None, 2)]
     for k in range(n_l):
         t = (k + 0.5) / n_l
@@ -45,7 +45,7 @@ def lanterns(y, sag=40, n_l=7, x0=0, x1=W):
 
 
 def street(y, colour='#6b5d52'):
-    return [rect(0, y, W, H - y, colour), line(0, y, W, y, OUT, 3)] + [line(x, y + 60, x + 40, y + 60, '#ffffff', 4, 0.3) for x in range(20, W, 90)]
+    return [rect(0, y, W, H - y, colour), line(2, y, W - 2, y, OUT, 3)] + [line(x, y + min(60, (H - y) / 2), x + 40, y + min(60, (H - y) / 2), '#ffffff', 4, 0.3) for x in range(20, W - 50, 90)]
 
 
 def title_bg():
@@ -70,12 +70,12 @@ def hub(kind):
     elif kind == 'bg_mid':
         defs, body = sky([(0, '#1d2a52'), (0.6, '#5B6FB3'), (1, '#E9A07E')])
         body += [stars(STARS[:10]), circle(400, 90, 28, '#FFF1C4')]
-        city = [(0, 600, 70), (80, 560, 60), (300, 580, 80), (400, 540, 80)]
+        city = [(2, 600, 68), (80, 560, 60), (300, 580, 80), (400, 540, 78)]
         for x, y, w in city:
-            body += [rect(x, y, w, H - y, '#3a4670', 3, SW)] + [rect(x + 10 + (k % 3) * 20, y + 16 + (k // 3) * 30, 10, 14, GOLD, 2)
+            body += [rect(x, y, w, H - y - 2, '#3a4670', 3, SW)] + [rect(x + 10 + (k % 3) * 20, y + 16 + (k // 3) * 30, 10, 14, GOLD, 2)
                                                                  for k in range(6)]
         # the grown bathhouse: five floors and a neon sign
-        body += [rect(140, 500, 200, 360, '#C8705A', 8, SW), rect(132, 488, 216, 20, '#8F463A', 5, SW)]
+        body += [rect(140, 500, 200, 358, '#C8705A', 8, SW), rect(132, 488, 216, 20, '#8F463A', 5, SW)]
         body += [rect(160 + c * 44, 530 + r * 56, 28, 30, GOLD, 4, 2) for r in range(5) for c in range(4)]
         body += [rect(190, 420, 100, 60, '#1b1b2b', 10, SW), rect(198, 428, 84, 44, None, 8, 3.5, '#F78FB3'),
                  g(hot_mark(240, 460, 1.1, '#4FD1C5'), ''), line(214, 480, 214, 488, OUT, 3), line(266, 480, 266, 488, OUT, 3),
@@ -92,12 +92,12 @@ def hub(kind):
                 body.append(line(cx + 10 * math.cos(a), cy + 10 * math.sin(a), cx + 34 * math.cos(a), cy + 34 * math.sin(a), c, 3))
             body.append(circle(cx, cy, 4, '#ffffff'))
         # resort tower with a rooftop pool glow
-        body += [rect(110, 420, 260, 440, '#FFF4E0', 10, SW), rect(100, 404, 280, 22, TEAL, 6, SW),
+        body += [rect(110, 420, 260, 438, '#FFF4E0', 10, SW), rect(100, 404, 280, 22, TEAL, 6, SW),
                  rect(120, 380, 240, 26, '#79BFCB', 6, SW), circle(240, 392, 140, '#4FD1C5', opacity=0.08)]
         body += [rect(130 + c * 46, 448 + r * 56, 32, 34, GOLD if (r + c) % 3 else '#BFE3F0', 4, 2) for r in range(6) for c in range(5)]
         body += [path(f'M{130 + k*40} 380Q{150 + k*40} 370 {170 + k*40} 380', None, 2, '#ffffff', 0.6) for k in range(6)]
         body += [g(hot_mark(240, 360, 1.4, GOLD), '')]
-        body += [path('M0 780Q60 700 120 760Q180 690 240 770Q300 700 360 760Q420 700 480 770V860H0Z', '#2A5E4A', SW)]
+        body += [path('M2 780Q60 700 120 760Q180 690 240 770Q300 700 360 760Q420 700 478 770V858H2Z', '#2A5E4A', SW)]
         body += [circle(x, 800, 30, '#3E7A5E', SW) for x in (40, 440)]
     return document(W, H, body, defs)
 
@@ -113,12 +113,12 @@ def cover(ch):
                          for x, y, a in ((40, 120, 20), (120, 60, -30), (420, 100, 40), (360, 200, 10), (80, 420, -20), (440, 460, 30),
                                          (200, 150, 60), (300, 80, -10), (30, 560, 15), (460, 600, -40)))
         body += [petals]
-        body += [path('M0 40Q60 60 90 130', None, 10, WOOD_DK)] + [circle(x, y, 18, '#F7C7CF', 2) for x, y in ((20, 40), (60, 70), (90, 110), (40, 100))]
+        body += [path('M8 40Q60 60 90 130', None, 10, WOOD_DK)] + [circle(x, y, 18, '#F7C7CF', 2) for x, y in ((24, 40), (60, 70), (90, 110), (40, 100))]
     elif ch == 2:
         defs, body = sky([(0, '#121a33'), (1, '#2e4a6a')])
         body += [stars(STARS), circle(360, 150, 50, '#FFF1C4')]
         body += [ellipse(240, 720, 220, 70, '#8d939a', SW), ellipse(240, 716, 190, 52, '#4FB6D0', 2)]
-        body += [ellipse(x, y, rx, 26, '#9aa0a6', SW) for x, y, rx in ((40, 690, 50), (440, 700, 50), (120, 790, 60), (360, 790, 60))]
+        body += [ellipse(x, y, rx, 26, '#9aa0a6', SW) for x, y, rx in ((50, 690, 44), (430, 700, 44), (120, 790, 60), (360, 790, 60))]
         body += [steam(200, 690, 2.5, 0.5), steam(290, 690, 2.6, 0.5)]
         body += [circle(x, y, 3, '#FFF1A0', opacity=0.9) for x, y in ((80, 400), (140, 470), (380, 420), (420, 520), (60, 560), (300, 380), (200, 520))]
         body += [circle(x, y, 10, '#FFF1A0', opacity=0.2) for x, y in ((80, 400), (140, 470), (380, 420), (420, 520), (60, 560), (300, 380), (200, 520))]
@@ -138,8 +138,8 @@ def cover(ch):
         defs, body = sky([(0, '#0f1530'), (0.6, '#2e3a66'), (1, '#6F7FA8')])
         body += [stars(STARS[:9]), circle(110, 140, 36, '#FFF1C4')]
         body += houses(720, ['#4a3f5c', '#3f4a66', '#4f4260', '#3a4663'])
-        body += [rect(0, 740, W, 120, '#EEF2F8'), line(0, 740, W, 740, OUT, 3)]
-        body += [path(f'M{x-6} {y}L{x+w+6} {y}L{x+w} {y-8}L{x} {y-8}Z', '#ffffff', 2) for x, y, w in ((0, 636, 110), (96, 654, 90), (300, 628, 96), (392, 640, 96))]
+        body += [rect(0, 740, W, 120, '#EEF2F8'), line(2, 740, W - 2, 740, OUT, 3)]
+        body += [path(f'M{x-6} {y}L{x+w+6} {y}L{x+w} {y-8}L{x} {y-8}Z', '#ffffff', 2) for x, y, w in ((8, 636, 96), (96, 654, 90), (300, 628, 96), (392, 640, 80))]
         body += [bathhouse(140, 750, 1.9, lit=True, snow=True)]
         body += [circle(x, y, r, '#ffffff', opacity=0.85) for x, y, r in
                  ((30, 220, 3), (90, 300, 2.5), (160, 250, 3.5), (220, 320, 2.5), (300, 230, 3), (360, 300, 2.5), (430, 240, 3.5),

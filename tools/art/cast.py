@@ -93,7 +93,7 @@ def p_towels():
 
 def p_flag():
     return (path('M0 -22V8', None, 2.8, OUT) + path('M0 -22V8', None, 1.4, WOOD_DK) +
-            path('M0 -22L14 -17L0 -12Z', AMBER, SW) + circle(0, -23, 1.6, GOLD, 1))
+            path('M0 -22L10 -17L0 -12Z', AMBER, SW) + circle(0, -23, 1.6, GOLD, 1))
 
 
 def p_mitt():
@@ -120,8 +120,8 @@ def p_spray():
 
 
 def p_phone_stick():
-    return path('M0 10L8 -18', None, 2.6, OUT) + path('M0 10L8 -18', None, 1.3, '#8a8f99') + \
-        rect(3, -27, 10, 14, '#2b2f38', 2, SW) + rect(4.8, -25, 6.4, 10, SKY, 1)
+    return path('M0 10L4 -14', None, 2.6, OUT) + path('M0 10L4 -14', None, 1.3, '#8a8f99') + \
+        rect(-1, -27, 10, 14, '#2b2f38', 2, SW) + rect(0.8, -25, 6.4, 10, SKY, 1)
 
 
 def p_ring_light():
@@ -196,10 +196,11 @@ def guests():
     him = {'skin': M, 'hair': 'short', 'hair_colour': '#2b2b33', 'eyes': 'happy', 'top': PINK, 'bottom': '#5e6a8a',
            'right': 'side'}
     her = {'skin': L, 'hair': 'bob', 'hair_colour': '#5a3a2a', 'eyes': 'happy', 'top': PINK, 'bottom': '#f7f0f5',
-           'left': 'side', 'right': 'up', 'mouth': 'open'}
+           'left': 'side', 'right': 'down', 'mouth': 'open'}
     out['cu_couple'] = document(64, 96, [
-        g(figure(him, front=heart(32, 61, 0.4, CORAL)), 'translate(-7 21) scale(0.78)'),
-        g(figure(her, front=heart(32, 61, 0.4, CORAL) + held(53, 27, p_balloon())), 'translate(21 21) scale(0.78)')])
+        g(figure(him, front=heart(32, 61, 0.4, CORAL)), 'translate(-6 21) scale(0.78)'),
+        g(figure(her, front=heart(32, 61, 0.4, CORAL)), 'translate(20 21) scale(0.78)'),
+        heart(32, 12, 0.75, CORAL, SW), heart(49, 6, 0.3, PINK, 1.2)])
     # VIP: black robe with gold trim, shades, gold chain
     p = {'skin': M, 'hair': 'side', 'hair_colour': '#1a1a22', 'glasses': 'shades', 'mouth': 'smile', 'top': '#26262e',
          'bottom': '#26262e', 'shoes': GOLD, 'right': 'side'}
@@ -333,7 +334,7 @@ def portraits():
     jacket = (path('M110 186L128 204L146 186', CREAM, PSW) + line(128, 206, 128, 256, shade(TEAL, 0.7), 3) +
               rect(150, 214, 24, 14, '#ffffff', 3, 3) + line(154, 221, 170, 221, TEAL, 2))
     out['ch_sora'] = portrait(CAST['sora'], '#A8DCD3', jacket)
-    strap = (path('M104 186L128 200L152 186', '#ffffff', PSW) + line(70, 200, 170, 256, '#3b3f4a', 7) +
+    strap = (path('M104 186L128 200L152 186', '#ffffff', PSW) + line(70, 200, 160, 240, '#3b3f4a', 7) +
              g(p_camera(), 'translate(160 238) scale(2.2)'))
     out['ch_milo'] = portrait(CAST['milo'], '#BFE3E6', strap)
     suit = (path('M106 184L128 256L150 184Z', '#ffffff', PSW) + path('M122 196L134 196L136 204L130 240L128 244L126 240L120 204Z', '#8a93a3', 3) +

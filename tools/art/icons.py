@@ -238,9 +238,9 @@ def interface_icons():
                             circle(17, 48, 6, '#3b3f4a', SW), circle(17, 48, 2.4, STEEL), circle(48, 48, 6, '#3b3f4a', SW),
                             circle(48, 48, 2.4, STEEL), g(hot_mark(23, 31, 0.6, '#ffffff'), ''), hl('M10 22H30', 2, 0.5)])
     # wrench
-    out['it_wrench'] = icon([path('M16 50L38 24', None, 11, OUT), path('M16 50L38 24', None, 6.5, STEEL),
-                             path('M34 18A11 11 0 1 0 50 30L43 28L38 22Z', STEEL, SW), circle(16, 50, 3, '#ffffff', 1.5),
-                             hl('M20 44L34 28', 2, 0.7)])
+    out['it_wrench'] = icon([path('M16 50L38 26', None, 11, OUT), path('M16 50L38 26', None, 6.5, STEEL),
+                             path('M55.8 17.9A12 12 0 1 1 46.1 8.2L44.6 15.6L48.4 19.4Z', STEEL, SW),
+                             circle(16, 50, 3, '#ffffff', 1.5), hl('M20 44L33 30', 2, 0.7), hl('M36 14Q38 10 42 9', 2, 0.7)])
     # capsule machine
     caps = ''.join(circle(x, y, 4.5, c, 1.5) for x, y, c in ((25, 22, CORAL), (33, 18, GOLD), (40, 24, TEAL), (30, 28, SKY),
                                                             (38, 30, '#F7C7CF'), (23, 30, '#B9D98A')))

@@ -2,6 +2,8 @@
 sprites and a bust for the 256 x 256 portraits. Guests, staff, part-timers and the story cast are
 recipes over these parts."""
 
+import re
+
 from svg import (OUT, NAVY, AMBER, GOLD, TEAL, CORAL, CREAM, SKY, WOOD, WOOD_SH, GREEN, GREEN_SH, SKIN,
                  n, rect, circle, ellipse, path, line, poly, g, document, shade, star, heart, radial)
 
@@ -276,4 +278,6 @@ def portrait(p, backdrop, clothes, over=''):
             path('M180 198Q196 214 198 246', None, 9, shade(top, 0.86)),
             clothes]
     head_g = g(head(p, PSW / 3.4), 'translate(128 108) scale(3.4)')
+    # shapes that run off the bottom stop two units short, so their outline stays inside the box
+    body = [re.sub(r'(?<=[ ,LMCVQ])256(?=[ ZLCQHV"]|$)', '254', part) for part in body]
     return document(256, 256, body + [head_g, over], [grad])

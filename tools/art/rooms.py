@@ -126,8 +126,8 @@ def rooms():
     out['room_outdoor'] = room([path('M2 15Q2 2 15 2H225Q238 2 238 15V100H2Z', 'url(#sky)'), circle(196, 28, 12, '#FFF1C4'),
                                 circle(40, 20, 1.5, '#ffffff'), circle(80, 34, 1.2, '#ffffff'), circle(130, 16, 1.5, '#ffffff'),
                                 circle(160, 40, 1.1, '#ffffff')] +
-                               [rect(2 + k * 12, 46, 11, 56, '#B9C26A' if k % 2 else '#A7B05A', 2, 1.4) for k in range(20)] +
-                               [line(2, 58, 238, 58, WOOD_DK, 3), line(2, 84, 238, 84, WOOD_DK, 3)],
+                               [rect(2 + k * 12, 46, 11, 56, '#B9C26A' if k % 2 else '#A7B05A', 2, 1.4) for k in range(19)] +
+                               [line(4, 58, 236, 58, WOOD_DK, 3), line(4, 84, 236, 84, WOOD_DK, 3)],
                                floor('#7d8a6a'),
                                [ellipse(120, 124, 98, 26, '#8d939a', SW)] +
                                [ellipse(x, y, rx, ry, c, SW) for x, y, rx, ry, c in
@@ -165,7 +165,7 @@ def rooms():
         off = 0 if r % 2 else 14
         for k in range(-1, 9):
             x = 2 + off + k * 28
-            bricks.append(rect(max(3, x), 4 + r * 16, 26, 14, ['#F6C9C0', '#F3B8AD', '#F8D7CF'][(r + k) % 3], 3, 1.2, '#E4A497'))
+            bricks.append(rect(max(3, x), 4 + r * 16, min(26, 237 - max(3, x)) if x < 237 else 0, 14, ['#F6C9C0', '#F3B8AD', '#F8D7CF'][(r + k) % 3], 3, 1.2, '#E4A497'))
     out['room_salt'] = room(plain_wall('#F1C3B8')[:1] + bricks + [rect(2, 94, 236, 6, '#E3A89A')], floor('#F6EDE7'),
                             [circle(120, 48, 30, GOLD, opacity=0.35), path('M104 66L110 30L130 26L136 64Z', '#F49E7D', SW),
                              path('M110 34L116 60', None, 3, '#ffffff', opacity=0.5), rect(100, 64, 40, 8, WOOD_DK, 3, SW)] +

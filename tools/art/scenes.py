@@ -80,7 +80,7 @@ def bathhouse(x, y, s=1.0, lit=True, snow=False):
         parts += [circle(113, -74, 22, GOLD, opacity=0.2)]
     if snow:
         parts += [path('M-4 -116Q50 -124 104 -116L104 -112Q50 -118 -4 -112Z', '#ffffff', 1.5), rect(74, -145, 22, 5, '#ffffff', 2, 1.5)]
-    parts += [steam(85, -146, 0.9, 0.7)]
+    parts += [steam(85, -144, 0.7, 0.7)]
     return g(parts, f'translate({n(x)} {n(y)}) scale({n(s)})')
 
 
