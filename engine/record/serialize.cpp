@@ -20,6 +20,14 @@ Json plainMap(const Map& map) {
   return out;
 }
 
+// A map whose values are written by `write`.
+template <class Map, class Write>
+Json mapOf(const Map& map, Write write) {
+  Json out = Json::object();
+  for (const auto& [k, v] : map) out[k] = write(v);
+  return out;
+}
+
 Json optionalText(const std::optional<std::string>& v) { return v ? Json(*v) : Json(nullptr); }
 
 }  // namespace
@@ -37,9 +45,7 @@ Json toJson(const GameSave& s) {
   j["roomSet"] = plainMap(s.roomSet);
   j["up"] = plainMap(s.up);
   j["staffOn"] = plainMap(s.staffOn);
-  Json fatigue = Json::object();
-  for (const auto& [k, v] : s.fatigue) fatigue[k] = number(v);
-  j["fatigue"] = fatigue;
+  j["fatigue"] = mapOf(s.fatigue, number);
   j["boiler"] = number(s.boiler);
   j["price"] = s.price;
   if (s.dir) j["dir"] = *s.dir;
@@ -73,9 +79,7 @@ Json toJson(const GameSave& s) {
   Json alba = Json::array();
   for (const auto& a : s.alba) alba.push_back({{"role", a.role}, {"xp", a.xp}});
   j["alba"] = std::move(alba);
-  Json dex = Json::object();
-  for (const auto& [k, d] : s.dex) dex[k] = {{"n", d.n}, {"best", d.best}};
-  j["dex"] = std::move(dex);
+  j["dex"] = mapOf(s.dex, [](const DexEntry& d) { return Json{{"n", d.n}, {"best", d.best}}; });
   Json reviews = Json::array();
   for (const auto& r : s.reviews) {
     reviews.push_back({{"type", r.type}, {"stars", r.stars}, {"room", optionalText(r.room)}, {"item", optionalText(r.item)},
@@ -84,18 +88,12 @@ Json toJson(const GameSave& s) {
   j["reviews"] = std::move(reviews);
   j["rival"] = {{"days", s.rival.days}, {"mine", s.rival.mine}, {"theirs", s.rival.theirs},
                 {"wins", s.rival.wins}, {"losses", s.rival.losses}};
-  Json regs = Json::object();
-  for (const auto& [k, r] : s.regs) regs[k] = {{"aff", r.aff}, {"ep", r.ep}};
-  j["regs"] = std::move(regs);
+  j["regs"] = mapOf(s.regs, [](const RegularRecord& r) { return Json{{"aff", r.aff}, {"ep", r.ep}}; });
   j["themes"] = plainMap(s.themes);
   j["suppliers"] = s.suppliers;
   j["passport"] = plainMap(s.passport);
-  Json tours = Json::object();
-  for (const auto& [k, t] : s.tours) tours[k] = {{"n", t.n}, {"ok", t.ok}};
-  j["tours"] = std::move(tours);
-  Json celebs = Json::object();
-  for (const auto& [k, c] : s.celebs) celebs[k] = {{"rec", c.rec}, {"bad", c.bad}, {"n", c.n}};
-  j["celebs"] = std::move(celebs);
+  j["tours"] = mapOf(s.tours, [](const TourRecord& t) { return Json{{"n", t.n}, {"ok", t.ok}}; });
+  j["celebs"] = mapOf(s.celebs, [](const CelebRecord& c) { return Json{{"rec", c.rec}, {"bad", c.bad}, {"n", c.n}}; });
   j["buzz"] = {{"days", s.buzz.days}, {"pct", s.buzz.pct}};
   j["members"] = s.members;
   j["league"] = {{"tier", s.league.tier}, {"season", s.league.season}, {"day", s.league.day}, {"pts", s.league.pts},
@@ -111,9 +109,7 @@ Json toJson(const GameSave& s) {
   j["strikeLast"] = s.strikeLast;
   j["outfits"] = s.outfits;
   j["wear"] = plainMap(s.wear);
-  Json decos = Json::object();
-  for (const auto& [k, list] : s.decos) decos[k] = list;
-  j["decos"] = std::move(decos);
+  j["decos"] = plainMap(s.decos);
   j["hyg"] = s.hyg;
   j["hygWarn"] = s.hygWarn;
   j["exposeLast"] = s.exposeLast;
