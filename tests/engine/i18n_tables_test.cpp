@@ -9,18 +9,23 @@
 #include <fstream>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/content/goods.hpp"
 #include "engine/content/guests.hpp"
 #include "engine/content/rooms.hpp"
 #include "engine/content/staff.hpp"
+#include "engine/content/story_days.hpp"
+#include "engine/day/calendar.hpp"
+#include "engine/day/happenings.hpp"
+#include "engine/day/staff.hpp"
+#include "engine/text/texts.hpp"
 
 using namespace pirel;
 namespace fs = std::filesystem;
@@ -65,17 +70,16 @@ const std::set<std::string> kPlaceholderNames{"n", "m", "room", "r",  "p", "c", 
 
 using Table = std::map<std::string, std::string>;
 
+// Read through the program's own parser, so a table it would reject fails here too. Entries that
+// are not texts are dropped by the parser and then show up as missing keys.
 Table loadTable(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("cannot open " + path.string());
-  const nlohmann::json j = nlohmann::json::parse(in);
-  if (!j.is_object()) throw std::runtime_error(path.string() + " is not a JSON object");
-  Table table;
-  for (const auto& [key, value] : j.items()) {
-    if (!value.is_string()) throw std::runtime_error(path.string() + ": " + key + " is not a text");
-    table.emplace(key, value.get<std::string>());
-  }
-  return table;
+  std::stringstream buf;
+  buf << in.rdbuf();
+  const std::optional<TextTable> parsed = parseTextTable(buf.str());
+  if (!parsed) throw std::runtime_error(path.string() + " is not a JSON object of texts");
+  return Table(parsed->begin(), parsed->end());
 }
 
 const Table& korean() {
@@ -255,6 +259,27 @@ std::vector<std::string> catalogueKeys() {
   for (std::string_view season : {"summer", "autumn", "winter", "seollal", "chuseok"}) {
     keys.push_back("seasonTag." + std::string(season));
   }
+  addRowKeys(keys, "season.", kFestivals, {""});
+  addRowKeys(keys, "season.", kLunarHolidays, {""});
+  addRowKeys(keys, "hell.", kHellKinds, {"", ".d"});
+  addRowKeys(keys, "skill.", kSkills, {""});
+  for (const auto& h : kHappenings) {
+    for (std::string_view suffix : {"", ".btn", ".ok", ".fail"}) keys.push_back("hap." + std::string(h.key) + std::string(suffix));
+  }
+  for (std::size_t s = 0; s < kStoryTable.size(); ++s) {
+    const StoryDay& day = kStoryTable[s];
+    for (std::size_t i = 0; i < day.speakers.size(); ++i) {
+      keys.push_back("story." + std::to_string(s) + "." + std::to_string(i));
+      keys.push_back("name." + std::string(day.speakers[i]));
+    }
+    keys.push_back("ch." + std::to_string(day.ch));
+    keys.push_back("goal." + std::string(day.goal.t));
+    if (day.card > 0) {
+      keys.push_back("card." + std::to_string(day.card) + ".t");
+      keys.push_back("card." + std::to_string(day.card) + ".b");
+    }
+    if (!day.choice.empty()) keys.push_back("choice." + std::string(day.choice) + ".title");
+  }
   return keys;
 }
 
@@ -348,6 +373,26 @@ TEST(LanguageTables, EveryOtherLanguageHasKoreansKeysAndPlaceholders) {
     EXPECT_TRUE(mismatched.empty()) << "placeholders differ from Korean:" << join(mismatched);
     EXPECT_TRUE(empty.empty()) << "empty texts:" << join(empty);
   }
+}
+
+// The shipped tables through the real lookup: English has no narrator name, so the Korean empty
+// text shows (never the key), and money reads as each language writes it.
+TEST(LanguageTables, ShippedTablesWorkThroughTheLookup) {
+  TextState state;
+  const Table& ko = korean();
+  state.ko = TextTable(ko.begin(), ko.end());
+  EXPECT_EQ(moneyText(state, 30000), "30,000원");
+  const TableReader read = [](std::string_view code) -> std::optional<std::string> {
+    std::ifstream in(kI18nDir / (std::string(code) + ".json"), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream buf;
+    buf << in.rdbuf();
+    return buf.str();
+  };
+  ASSERT_TRUE(loadLanguage(state, "en", read));
+  EXPECT_EQ(lookupText(state, "name.narr"), "");
+  EXPECT_EQ(lookupText(state, "app.title"), "Pirel Alley: K-Jjimjilbang");
+  EXPECT_EQ(moneyText(state, 1500), "1,500 won");
 }
 
 TEST(LanguageTables, EveryKeyTheCodeNamesExists) {
