@@ -50,6 +50,7 @@ void takePlace(DaySession& s, Guest& g, RoomState& r) {
   *slot = g.id;
   g.slot = static_cast<int>(slot - r.slots.begin());
   g.state = GuestState::In;
+  g.preferred = contains(g.def->rooms, r.id);
   g.t = r.def->stay * (0.8 + 0.45 * s.rng());
   if (r.def->fee > 0 && !g.angry) {
     const auto gain = credit(s, r.def->fee, false);
@@ -132,13 +133,13 @@ double roomMoodRate(const GameSave& save, DaySession& s, Guest& g, const RoomSta
   const bool band = inBand(r);
   if (band) {
     rate += 0.3;
-    if (contains(g.def->rooms, r.id)) rate += 0.22;
+    if (g.preferred) rate += 0.22;
   } else {
     rate -= 2;
     noteIssue(g, "temp");
   }
   if (!g.celeb.empty()) rate += celebJudgeBonus(save, g.celeb, r);
-  if (band && hour >= 22 && upLevel(save, "nightlamp") > 0) rate += 0.12;
+  if (band && hour >= 22 && s.facts.nightlamp) rate += 0.12;
   if (band && r.themed) rate += 0.3;
   if (band) rate += r.decorBonus;
   if (r.dirt > 50) {
@@ -401,7 +402,7 @@ void updateGuest(GameSave& save, DaySession& s, Guest& g, double dt, double hour
       break;
     case GuestState::Wait: {
       g.waitT += dt;
-      g.mood -= 1.3 * dt * (1 - 0.2 * upLevel(save, "locker")) * (g.celeb == "celeb" ? 2.5 : 1);
+      g.mood -= 1.3 * dt * (1 - 0.2 * s.facts.locker) * (g.celeb == "celeb" ? 2.5 : 1);
       if (g.waitT > 4) noteIssue(g, "wait");
       RoomState* r = findRoomState(s, g.room);
       if (r && hasFreePlace(*r) && !r->queue.empty() && r->queue.front() == g.id) {

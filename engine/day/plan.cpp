@@ -10,6 +10,7 @@
 #include "engine/day/calendar.hpp"
 #include "engine/day/groups.hpp"
 #include "engine/day/happenings.hpp"
+#include "engine/day/upkeep.hpp"
 #include "engine/record/progression.hpp"
 
 namespace pirel {
@@ -437,6 +438,7 @@ DaySession planDay(GameSave& save, std::uint32_t seed, const LocalDate& today) {
   s.dirtX = staffWorks(save, "sora") && hasPerk(save, "sr_spark") ? 0.75 : 1;
   s.memLeft = plan.memDay ? static_cast<int>(std::min<std::int64_t>(40, roundToInt(0.5 * save.members))) : 0;
   s.load = std::max(0.6, std::min(1.0, 140.0 / std::max(1, plan.base)));
+  refreshFacts(save, s);
   return s;
 }
 

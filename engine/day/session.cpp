@@ -43,8 +43,12 @@ const Guest* findGuest(const DaySession& s, Id id) { return findGuest(const_cast
 
 RoomState* findRoomState(DaySession& s, std::string_view id) {
   if (id.empty()) return nullptr;
+  // Ids held by the day are views into the room table, so the same pointer finds the room at once.
   for (auto& r : s.rooms) {
-    if (r.id.data() == id.data() || r.id == id) return &r;
+    if (r.id.data() == id.data()) return &r;
+  }
+  for (auto& r : s.rooms) {
+    if (r.id == id) return &r;
   }
   return nullptr;
 }
@@ -62,6 +66,5 @@ Group* findGroup(DaySession& s, Id id) {
 
 bool isOpenRoom(const DaySession& s, std::string_view id) { return findRoomState(s, id) != nullptr; }
 
-bool inBand(const RoomState& r) { return r.cur >= r.def->lo - 0.5 && r.cur <= r.def->hi + 0.5; }
 
 }  // namespace pirel

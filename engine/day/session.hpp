@@ -67,6 +67,7 @@ struct Guest {
   bool mem = false;
   std::string_view celeb;  // celebrity id when this guest is the day's celebrity
   bool saw = false;
+  bool preferred = false;  // its current room is one of its type's preferred rooms
   bool gone() const { return state == GuestState::Gone; }
 };
 
@@ -209,6 +210,17 @@ struct SkillCooldowns {
   double clean = 0, turbo = 0, feast = 0;
 };
 
+// Record values the step reads many times a frame, taken once at the start of every step (the
+// record does not change within a step, and a change between steps takes effect at the next one).
+struct StepFacts {
+  int boilerLv = 0, locker = 0;
+  bool nightlamp = false, steam = false, thermo = false;
+  bool taesik = false;      // at work: joined and on duty
+  bool taesikOnDuty = false;
+  double taesikEffort = 1, taesikSpeed = 1;
+  bool tkKeeper = false, tkGuard = false, tkMaster = false, tkHeat = false;
+};
+
 struct DaySession {
   Mulberry32 rng{0};
   const StoryDay* story = nullptr;
@@ -280,6 +292,7 @@ struct DaySession {
   int memLeft = 0;
   double load = 1;
   bool quit = false;
+  StepFacts facts;
 };
 
 // Look-ups within a day; nullptr when the id is not there.
@@ -291,6 +304,6 @@ Group* findGroup(DaySession& s, Id id);
 bool isOpenRoom(const DaySession& s, std::string_view id);
 
 // The room's ideal band widened by half a degree each side.
-bool inBand(const RoomState& r);
+inline bool inBand(const RoomState& r) { return r.cur >= r.def->lo - 0.5 && r.cur <= r.def->hi + 0.5; }
 
 }  // namespace pirel

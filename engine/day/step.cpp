@@ -51,6 +51,7 @@ void deliveries(GameSave& save, DaySession& s, double dt) {
 void stepDay(GameSave& save, DaySession& s, double dt) {
   if (s.ended || std::isnan(dt)) return;
   dt = std::clamp(dt, 0.0, kMaxStep);
+  refreshFacts(save, s);
   s.t += dt;
   const double h = clockHour(s);
   const bool open = s.t < s.len;

@@ -38,11 +38,30 @@ bool faintRunning(const DaySession& s) {
 
 }  // namespace
 
+void refreshFacts(const GameSave& save, DaySession& s) {
+  StepFacts& f = s.facts;
+  f.boilerLv = upLevel(save, "boiler");
+  f.locker = upLevel(save, "locker");
+  f.nightlamp = upLevel(save, "nightlamp") > 0;
+  f.steam = upLevel(save, "steam") > 0;
+  f.thermo = upLevel(save, "thermo") > 0;
+  f.taesik = staffWorks(save, "taesik");
+  f.taesikOnDuty = staffOnDuty(save, "taesik");
+  f.taesikEffort = effort(save, "taesik");
+  f.taesikSpeed = workSpeed(save, "taesik", s.weather);
+  f.tkKeeper = hasPerk(save, "tk_keeper");
+  f.tkGuard = hasPerk(save, "tk_guard");
+  f.tkMaster = hasPerk(save, "tk_master");
+  f.tkHeat = hasPerk(save, "tk_heat");
+}
+
 void boilerStep(GameSave& save, DaySession& s, double dt) {
-  const bool taesik = staffWorks(save, "taesik");
-  const double eff = taesik ? effort(save, "taesik") : 0;
+  (void)save;
+  const StepFacts& f = s.facts;
+  const bool taesik = f.taesik;
+  const double eff = taesik ? f.taesikEffort : 0;
   if (s.broken) {
-    if (taesik && hasPerk(save, "tk_master")) {
+    if (taesik && f.tkMaster) {
       s.fixT -= dt * eff;
       if (s.fixT <= 0) {
         s.boiler = 35;
@@ -53,20 +72,17 @@ void boilerStep(GameSave& save, DaySession& s, double dt) {
     }
     return;
   }
-  const int b = upLevel(save, "boiler");
+  const int b = f.boilerLv;
   const auto* hk = findHellKind(s.hell);
-  s.boiler -= dt * 0.3 * (coldDay(s) ? 1.45 : 1) * (1 - 0.18 * b) * (upLevel(save, "steam") > 0 ? 0.75 : 1) *
-              (hk ? hk->boiler : 1);
-  if (taesik) {
-    s.boiler += dt * 0.14 * eff * workSpeed(save, "taesik", s.weather) * (hasPerk(save, "tk_keeper") ? 1.4 : 1);
-  }
+  s.boiler -= dt * 0.3 * (coldDay(s) ? 1.45 : 1) * (1 - 0.18 * b) * (f.steam ? 0.75 : 1) * (hk ? hk->boiler : 1);
+  if (taesik) s.boiler += dt * 0.14 * eff * f.taesikSpeed * (f.tkKeeper ? 1.4 : 1);
   s.boiler = std::min(100.0, s.boiler);
   if (!s.breaks.empty() && s.t >= s.breaks.front()) {
     s.breaks.erase(s.breaks.begin());
     s.boiler = 0;
   }
   if (s.boiler < 28 &&
-      s.rng() < dt * 0.012 * (1 - 0.2 * b) * (taesik && hasPerk(save, "tk_guard") ? 0.4 : 1)) {
+      s.rng() < dt * 0.012 * (1 - 0.2 * b) * (taesik && f.tkGuard ? 0.4 : 1)) {
     s.boiler = 0;
   }
   if (s.boiler <= 0) {
@@ -79,8 +95,8 @@ void boilerStep(GameSave& save, DaySession& s, double dt) {
 }
 
 void roomsStep(GameSave& save, DaySession& s, double dt) {
-  const int b = upLevel(save, "boiler");
-  const bool heat = staffOnDuty(save, "taesik") && hasPerk(save, "tk_heat");
+  const int b = s.facts.boilerLv;
+  const bool heat = s.facts.taesikOnDuty && s.facts.tkHeat;
   for (auto& r : s.rooms) {
     double rate = (0.55 + 0.15 * b) * (heat ? 1.3 : 1);
     double target = r.set;
@@ -123,11 +139,12 @@ void roomsStep(GameSave& save, DaySession& s, double dt) {
 void doorStep(GameSave& save, DaySession& s, double dt) {
   s.doorT -= dt;
   if (s.doorT > 0 || s.rooms.empty()) return;
-  const int b = upLevel(save, "boiler");
+  (void)save;
+  const int b = s.facts.boilerLv;
   s.doorT = (s.tutorial ? 30 : 11) + 10 * s.rng() - 1.5 * b - (s.grade - 1);
   RoomState& r = s.rooms[pickIndex(s, s.rooms.size())];
   const double half = (r.def->hi - r.def->lo) / 2.0;
-  const double size = (half + 4 + 4 * s.rng()) * (upLevel(save, "thermo") > 0 ? 0.6 : 1);
+  const double size = (half + 4 + 4 * s.rng()) * (s.facts.thermo ? 0.6 : 1);
   r.cur += s.rng() < 0.5 ? -size : size;
   s.events.push_back({.k = "door", .room = r.id});
 }

@@ -12,6 +12,8 @@ inline constexpr int kMaxSpots = 5;
 inline constexpr int kMaxBugs = 3;
 inline constexpr int kSmellTowels = 14;
 
+// Takes the record values the step reads into s.facts; the day step calls it first.
+void refreshFacts(const GameSave& save, DaySession& s);
 // The per-step blocks, in the order the day step calls them.
 void boilerStep(GameSave& save, DaySession& s, double dt);
 void roomsStep(GameSave& save, DaySession& s, double dt);
