@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -148,9 +149,34 @@ std::string join(const std::vector<std::string>& items) {
 
 // ---- keys the code asks for -------------------------------------------------------------------
 
-// The string literals of a C++, QML or JavaScript source, comments left out.
-std::vector<std::string> stringLiterals(const std::string& src) {
-  std::vector<std::string> out;
+// A string literal of a C++, QML or JavaScript source, and whether code appends to it
+// ("room.floor" + n, QStringLiteral("room.floor") + n): then it only starts a key.
+struct Literal {
+  std::string text;
+  bool startsLonger = false;
+};
+
+std::size_t skipSpaces(const std::string& src, std::size_t i) {
+  while (i < src.size() && src[i] == ' ') ++i;
+  return i;
+}
+
+// Whether the literal opening at `quote` is the whole argument of a string type's constructor
+// (QStringLiteral("room.floor") + n), so that what follows the call still continues the literal.
+bool insideStringWrapper(const std::string& src, std::size_t quote) {
+  static const std::set<std::string, std::less<>> wrappers{"QStringLiteral", "QString", "QLatin1String",
+                                                          "std::string", "std::string_view", "QByteArray"};
+  std::size_t i = quote;
+  while (i > 0 && src[i - 1] == ' ') --i;
+  if (i == 0 || src[i - 1] != '(') return false;
+  std::size_t end = --i;
+  while (i > 0 && (std::isalnum(static_cast<unsigned char>(src[i - 1])) || src[i - 1] == '_' || src[i - 1] == ':')) --i;
+  return wrappers.count(std::string_view(src).substr(i, end - i)) > 0;
+}
+
+// The string literals of a source, comments left out.
+std::vector<Literal> stringLiterals(const std::string& src) {
+  std::vector<Literal> out;
   std::size_t i = 0;
   while (i < src.size()) {
     const char ch = src[i];
@@ -162,13 +188,17 @@ std::vector<std::string> stringLiterals(const std::string& src) {
       if (i == std::string::npos) break;
       i += 2;
     } else if (ch == '"' || ch == '\'') {
-      std::string lit;
+      const bool wrapped = insideStringWrapper(src, i);
+      Literal lit;
       ++i;
       while (i < src.size() && src[i] != ch && src[i] != '\n') {
         if (src[i] == '\\' && i + 1 < src.size()) ++i;
-        lit += src[i++];
+        lit.text += src[i++];
       }
       ++i;
+      std::size_t next = skipSpaces(src, i);
+      if (wrapped && next < src.size() && src[next] == ')') next = skipSpaces(src, next + 1);
+      lit.startsLonger = next < src.size() && src[next] == '+';
       out.push_back(std::move(lit));
     } else {
       ++i;
@@ -192,6 +222,12 @@ const std::set<std::string, std::less<>> kRecordPaths{
     "rival.theirs", "rival.wins", "strike.day", "strike.who",
 };
 
+// A literal that names a whole text key of a known family.
+bool isKeyLiteral(const Literal& lit) {
+  return !lit.startsLonger && isKeySyntax(lit.text) && isFamily(familyOf(lit.text)) && !isFileName(lit.text) &&
+         !kRecordPaths.count(lit.text);
+}
+
 // Full text keys written as literals in the program's sources (a literal that only starts a key,
 // such as "room." + id, is left to the catalogue-built keys below).
 std::map<std::string, std::string> literalKeysInSources() {
@@ -206,9 +242,8 @@ std::map<std::string, std::string> literalKeysInSources() {
       std::ifstream in(entry.path(), std::ios::binary);
       std::stringstream buf;
       buf << in.rdbuf();
-      for (const std::string& lit : stringLiterals(buf.str())) {
-        if (!isKeySyntax(lit) || !isFamily(familyOf(lit)) || isFileName(lit) || kRecordPaths.count(lit)) continue;
-        keys.emplace(lit, fs::relative(entry.path(), kRoot).string());
+      for (const Literal& lit : stringLiterals(buf.str())) {
+        if (isKeyLiteral(lit)) keys.emplace(lit.text, fs::relative(entry.path(), kRoot).string());
       }
     }
   }
@@ -407,15 +442,17 @@ TEST(LanguageTables, EveryKeyTheCodeNamesExists) {
   EXPECT_TRUE(missing.empty()) << "keys missing from ko.json:" << join(missing);
 }
 
-TEST(LanguageTables, SourceScanFindsKeysAndSkipsCommentsAndFileNames) {
+TEST(LanguageTables, SourceScanFindsKeysAndSkipsCommentsFileNamesAndKeyStarts) {
   const std::string src =
       "// T.t(\"ui.commented\")\n"
       "auto a = T.t(\"ui.continue\"); /* \"ui.blocked\" */\n"
       "Image { source: \"app.qml\" } Text { text: T.t('fx.combo', {n: 3}) }\n"
-      "auto b = \"room.\" + id; auto c = \"say \\\"hi\\\"\";\n";
+      "auto b = \"room.\" + id; auto c = \"say \\\"hi\\\"\";\n"
+      "text: T.t(\"room.floor\" + n); auto d = QStringLiteral(\"ui.pause\"), e = QString(\"ui.max\") + s;\n"
+      "text: T.t(\"ui.buy\") + \" · \" + price\n";
   std::vector<std::string> keys;
-  for (const std::string& lit : stringLiterals(src)) {
-    if (isKeySyntax(lit) && isFamily(familyOf(lit)) && !isFileName(lit)) keys.push_back(lit);
+  for (const Literal& lit : stringLiterals(src)) {
+    if (isKeyLiteral(lit)) keys.push_back(lit.text);
   }
-  EXPECT_EQ(keys, (std::vector<std::string>{"ui.continue", "fx.combo"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"ui.continue", "fx.combo", "ui.pause", "ui.buy"}));
 }
