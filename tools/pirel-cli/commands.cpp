@@ -10,6 +10,8 @@ int runText(const Args&);
 int runNumber(const Args&);
 int runMoney(const Args&);
 int runDetectLang(const Args&);
+int runPlan(const Args&);
+int runSimulate(const Args&);
 
 const std::vector<Command>& commands() {
   static const std::vector<Command> table = {
@@ -20,6 +22,8 @@ const std::vector<Command>& commands() {
       {"money", "money --lang CODE [--tables DIR] VALUE", {"--lang", "--tables"}, runMoney},
       {"detect-lang", "detect-lang CODE...", {}, runDetectLang},
       {"derive", "derive [FILE|-] [--weather W] [--lang CODE] [--now MS]", {"--weather", "--lang", "--now"}, runDerive},
+      {"plan", "plan [FILE|-] --seed N [--date YYYY-MM-DD]", {"--seed", "--date"}, runPlan},
+      {"simulate", "simulate [FILE|-] --seed N [--days 1] [--bot idle|novice|average|expert] [--date YYYY-MM-DD]", {"--seed", "--days", "--bot", "--date"}, runSimulate},
   };
   return table;
 }

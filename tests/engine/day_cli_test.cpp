@@ -1,0 +1,63 @@
+// pirel-cli's day commands as a user runs them.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+struct CliRun {
+  int code = -1;
+  std::string out;
+};
+
+// `new` piped into the day command; stdout only.
+CliRun dayCli(const std::string& args) {
+  const std::string cmd = std::string(PIREL_CLI) + " new --name T --lang en | " + PIREL_CLI + " " + args + " 2>/dev/null";
+  CliRun r;
+  FILE* p = ::popen(cmd.c_str(), "r");
+  if (!p) return r;
+  char buf[4096];
+  std::size_t n = 0;
+  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+  const int status = ::pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+}  // namespace
+
+TEST(DayCli, PlanIsReproducibleAndComplete) {
+  const CliRun a = dayCli("plan --seed 42 --date 2026-12-24");
+  const CliRun b = dayCli("plan - --seed 42 --date 2026-12-24");
+  ASSERT_EQ(a.code, 0);
+  EXPECT_EQ(a.out, b.out);
+  const auto j = nlohmann::json::parse(a.out);
+  for (const char* key : {"goal", "weather", "night", "hell", "market", "memDay", "base", "guests", "price", "len", "closeHour",
+                          "open", "tags", "trend", "theme", "schedule", "hapPlan", "flashPlan", "breaks", "groupPlan",
+                          "namedPlan", "celeb", "goldLeft", "memLeft", "load"}) {
+    EXPECT_TRUE(j.contains(key)) << key;
+  }
+  EXPECT_EQ(j["goal"], (nlohmann::json{{"t", "guests"}, {"n", 14}}));
+  EXPECT_EQ(j["tags"], nlohmann::json::array({"winter"}));
+  EXPECT_EQ(j["schedule"], j["guests"]);
+}
+
+TEST(DayCli, SimulatePlaysADay) {
+  const CliRun r = dayCli("simulate --seed 3 --bot expert --date 2026-03-16");
+  ASSERT_EQ(r.code, 0);
+  const auto j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["bot"], "expert");
+  EXPECT_GT(j["guests"].get<int>(), 0);
+  EXPECT_GT(j["revenue"].get<int>(), 0);
+}
+
+TEST(DayCli, BadArgumentsExitWithTwo) {
+  for (const char* args : {"plan", "plan --seed -1", "plan --seed 1.5", "plan --seed 1 --date 2026-1-1",
+                           "simulate --seed 1 --bot wizard", "simulate --seed 1 --days 2", "plan --seed 1 --nope 3"}) {
+    EXPECT_EQ(dayCli(args).code, 2) << args;
+  }
+}
