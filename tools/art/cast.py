@@ -126,7 +126,7 @@ def p_phone_stick():
 
 def p_ring_light():
     return path('M0 10V-6', None, 2.6, OUT) + path('M0 10V-6', None, 1.3, '#8a8f99') + circle(0, -14, 8, None, 5, OUT) + \
-        circle(0, -14, 8, None, 3, '#ffffff') + circle(0, -14, 11, GOLD, opacity=0.25)
+        circle(0, -14, 8, None, 3, '#FFF4C0') + circle(0, -14, 12, GOLD, opacity=0.35)
 
 
 def p_balloon():
@@ -185,7 +185,7 @@ def guests():
          'top': LILAC, 'bottom': '#5e5a7a', 'left': 'hold', 'right': 'hold'}
     out['cu_solo'] = sprite(p, front=held(32, 65, p_book(TEAL)))
     # regular: amber tee, towel sheep hat, bath basket
-    p = {'skin': M, 'hair': 'short', 'hair_colour': '#3b2a20', 'eyes': 'happy', 'hat': 'towel_hat', 'top': AMBER,
+    p = {'skin': M, 'hair': 'short', 'hair_colour': '#3b2a20', 'eyes': 'happy', 'hat': 'towel_hat', 'hat_colour': '#F7C7CF', 'top': AMBER,
          'bottom': '#a0522d', 'right': 'side'}
     out['cu_regular'] = sprite(p, front=held(51, 68, p_basket()))
     # tourist: sky tee, sun hat, camera on the chest
@@ -299,8 +299,8 @@ def staff_sprites():
     uniform = {'skin': SKIN['light'], 'top': CREAM, 'bottom': '#3d4a5a', 'dress': APRON, 'hair': 'short'}
     c = dict(uniform, skin=SKIN['medium'], hat='cap', hat_colour='#4F86C6', hair_colour='#2b2b33', right='side')
     out['st_cleaner'] = sprite(c, front=held(51, 60, p_mop()))
-    c = dict(uniform, hair='ponytail', hair_colour='#4a2f25', right='up', eyes='happy')
-    out['st_server'] = sprite(c, front=held(53, 38, p_tray()))
+    c = dict(uniform, hair='ponytail', hair_colour='#4a2f25', left='hold', right='hold', eyes='happy')
+    out['st_server'] = sprite(c, front=g(p_tray(), 'translate(32 66) scale(1.2)'))
     c = dict(uniform, hair='bob', hair_colour='#2b1d1d', left='hold', right='hold', skin=SKIN['tan'], hat='bandana',
              hat_colour=SKY)
     out['st_laundry'] = sprite(c, front=held(32, 66, p_towels()))

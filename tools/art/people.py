@@ -106,12 +106,14 @@ def headwear(kind, colour, sw):
         return ''
     c = colour
     if kind == 'towel_hat':
+        # the sheep-head towel: a band over the crown rolled into a bun over each ear
         c = c or CREAM
-        return (path('M-19 -5C-19 -20 -10 -24 0 -24C10 -24 19 -20 19 -5C12 -9 -12 -9 -19 -5Z', c, sw) +
-                circle(-15.5, -12, 6.5, c, sw) + circle(15.5, -12, 6.5, c, sw) +
-                path('M-18 -12.5a3 3 0 0 1 5 -2', None, 1.2, shade(c, 0.75)) +
-                path('M13 -14.5a3 3 0 0 1 5 2', None, 1.2, shade(c, 0.75)) +
-                line(-8, -8.5, 8, -8.5, shade(c, 0.8), 1.2))
+        rim = shade(c, 0.75)
+        return (path('M-18 -4C-19 -18 -10 -23 0 -23C10 -23 19 -18 18 -4C11 -8 -11 -8 -18 -4Z', c, sw) +
+                line(-9, -9.5, 9, -9.5, shade(c, 0.85), 1.2) +
+                circle(-17, -5, 7, c, sw) + circle(17, -5, 7, c, sw) +
+                path('M-17 -5m-3.5 0a3.5 3.5 0 1 1 3.5 3.5', None, 1.3, rim) +
+                path('M17 -5m3.5 0a3.5 3.5 0 1 0 -3.5 3.5', None, 1.3, rim))
     if kind == 'headband':
         return path('M-18.5 -7C-10 -11 10 -11 18.5 -7L18.5 -2C10 -6 -10 -6 -18.5 -2Z', c, sw * 0.8)
     if kind == 'cap':
