@@ -18,7 +18,7 @@ ValveGame newValveGame(const Draw& draw) {
 
 void stepValve(ValveGame& g, double dt, const Draw& draw) {
   if (!std::isfinite(dt) || dt <= 0) return;
-  dt = std::min(dt, 0.05);
+  dt = std::min(dt, kGameMaxStep);
   if (g.pause > 0) {
     g.pause -= dt;
     if (g.pause <= 0 && g.turn < kValveTurns) newValveZone(g, draw);

@@ -2,8 +2,9 @@
 // The valve game of the boiler: a needle swings across a half dial; a tap while it is in the green
 // zone tightens the valve. Three turns, each faster with a narrower zone. Stepped with dt by the
 // screen, which draws the dial; `draw` is the screen's own random source.
-#include <functional>
 #include <optional>
+
+#include "engine/day/minigames/draw.hpp"
 
 namespace pirel {
 
@@ -19,8 +20,6 @@ struct ValveGame {
 
 inline constexpr int kValveTurns = 3;
 inline constexpr double kValvePause = 0.45;
-
-using Draw = std::function<double()>;
 
 ValveGame newValveGame(const Draw& draw);
 // Zone of turn r: width 34 - 7r, start -70 + draw x (140 - width).
