@@ -126,7 +126,8 @@ std::int64_t refreshMissions(GameSave& save, bool atDayStart) {
   std::vector<Mission> made;
   std::vector<const MissionKind*> pool;
   for (const auto& k : kMissionKinds) pool.push_back(&k);
-  while (made.size() < 3 && !pool.empty()) {
+  // Three draws: a guide drawn before story 5 is dropped, so that day has only two daily missions.
+  for (int drawn = 0; drawn < 3 && !pool.empty(); ++drawn) {
     const auto at = std::min(pool.size() - 1, static_cast<std::size_t>(std::floor(draw() * static_cast<double>(pool.size()))));
     const MissionKind* k = pool[at];
     pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(at));

@@ -33,7 +33,8 @@ inline constexpr std::array<std::string_view, 7> kRequesters{"yeonhwa", "taesik"
 // Target of a daily kind on business day d.
 int missionTarget(std::string_view kind, int day);
 
-// Deals the day's missions. Without `atDayStart` (returning to the hub) it deals only when there
+// Deals the day's missions (three drawn kinds, fewer when a guide is drawn before story 5, and
+// the request). Without `atDayStart` (returning to the hub) it deals only when there
 // are none; at day start it deals unless today's are already dealt. Before dealing, every done but
 // unclaimed mission is paid; returns that sum.
 std::int64_t refreshMissions(GameSave& save, bool atDayStart);
