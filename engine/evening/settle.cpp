@@ -240,8 +240,9 @@ DayReport settleDay(GameSave& save, const DaySession& s, const Clock& clock) {
 
   settleHygiene(save, s, rep);  // step 23
 
-  // Step 24.
+  // Step 24. A strike lives for its own day only: drop it with the day, as a reload would.
   save.day = std::min(100000, save.day + 1);
+  if (save.strike && save.strike->day != save.day) save.strike.reset();
   openUnlockedRooms(save);
   rep.guest1997Due = g0 < kGuest1997 && save.stats.guests >= kGuest1997;
   rep.flashAll = st.flashN >= 3 && st.flashOk == st.flashN;

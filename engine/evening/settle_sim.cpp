@@ -1,0 +1,41 @@
+#include "engine/evening/settle_sim.hpp"
+
+#include "engine/day/plan.hpp"
+#include "engine/meta/missions.hpp"
+#include "engine/record/progression.hpp"
+#include "engine/story/regulars.hpp"
+#include "engine/story/story.hpp"
+
+namespace pirel {
+
+Clock nextDayClock(const Clock& clock) { return {clock.nowMs + 86400000.0, addDays(clock.today, 1)}; }
+
+SimDay simulateDay(GameSave& save, BotLevel level, std::uint32_t seed, const Clock& clock, const SimHooks& hooks, double dt) {
+  SimDay out;
+  beginDayRooms(save);
+  if (closedDayDue(save) && hooks.closedDay) {
+    hooks.closedDay(save, clock);
+    save.lastSeen = clock.nowMs;
+    out.closed = true;
+    return out;
+  }
+  out.missionsPaid = beginDayMissions(save);
+  if (const auto choice = choiceDue(save)) {
+    applyChoice(save, *choice, *choice == "dir" ? kDirections[0] : kEndings[0]);
+  }
+  if (hooks.morning) hooks.morning(save, clock);
+
+  const std::uint32_t daySeed = seed ^ (static_cast<std::uint32_t>(save.day) * 2654435761u);
+  DaySession s = planDay(save, daySeed, clock.today);
+  Bot bot = makeBot(level, daySeed ^ 0x9E3779B9u);
+  playDay(bot, save, s, dt);
+  out.report = settleDay(save, s, clock);
+  save.lastSeen = clock.nowMs;
+  if (out.report->guest1997Due) grantEasterEgg(save, "guest1997");
+  out.close = closeEvening(save, *out.report);
+  refreshMissions(save, false);
+  if (hooks.evening) hooks.evening(save, clock);
+  return out;
+}
+
+}  // namespace pirel
