@@ -152,6 +152,13 @@ void stepDay(GameSave& save, DaySession& s, double dt) {
   }
 }
 
+bool closeForToday(DaySession& s) {
+  if (s.ended) return false;
+  if (s.t < 0.95 * s.len) s.quit = true;
+  s.t = std::max(s.t, s.len);
+  return true;
+}
+
 std::optional<std::int64_t> dropReward(GameSave& save, DaySession& s, std::string_view kind, int value) {
   if (s.ended) return std::nullopt;
   if (kind == "coin") {

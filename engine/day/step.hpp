@@ -14,6 +14,10 @@ inline constexpr double kMaxStep = 0.1;
 // dt is clamped to 0..0.1 seconds; NaN does nothing. Does nothing once the day has ended.
 void stepDay(GameSave& save, DaySession& s, double dt);
 
+// "Close for Today": the clock jumps to closing, so the next step sends everybody home. Before 95 %
+// of the day it counts as quitting. False once the day has ended.
+bool closeForToday(DaySession& s);
+
 // A picked-up drop: "coin" (value = its face value), "heart", "egg" or "wallet". Returns the money
 // credited (0 for heart and egg), or nothing when refused (unknown kind, day over).
 std::optional<std::int64_t> dropReward(GameSave& save, DaySession& s, std::string_view kind, int value);

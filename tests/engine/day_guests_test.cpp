@@ -324,3 +324,18 @@ TEST(DayGuests, PhaseEventsAndTheRushFireOnce) {
   EXPECT_EQ(closing, 1);
   EXPECT_EQ(s.stats.guests, 3 + 1);  // the first rush at story 5
 }
+
+TEST(DayGuests, ClosingEarlyIsAQuitOnlyBeforeTheLastTwentiethOfTheDay) {
+  for (auto [at, quit] : {std::pair{0.5, true}, {0.949, true}, {0.95, false}}) {
+    GameSave save = saveAt(3);
+    DaySession s = quietDay(save);
+    spawnGuest(save, s, "sport");
+    s.t = s.len * at;
+    ASSERT_TRUE(closeForToday(s));
+    EXPECT_EQ(s.quit, quit) << at;
+    stepDay(save, s, 0.016);
+    EXPECT_TRUE(s.ended);
+    EXPECT_TRUE(s.custs[0].gone());
+    EXPECT_FALSE(closeForToday(s));
+  }
+}
