@@ -58,11 +58,6 @@ Bot makeBot(BotLevel level, std::uint32_t seed) {
 
 namespace {
 
-int stockOf(const GameSave& save, std::string_view item) {
-  const auto it = save.stock.find(std::string(item));
-  return it == save.stock.end() ? 0 : it->second;
-}
-
 bool tapOnce(const BotProfile& p, GameSave& save, DaySession& s) {
   if (s.broken || (p.boilerBelow > 0 && s.boiler <= p.boilerBelow && s.boiler <= 75)) {
     if (p.boilerHits > 0 || s.broken) {

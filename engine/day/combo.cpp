@@ -63,8 +63,7 @@ void startFlash(GameSave& save, DaySession& s) {
   auto consider = [&](std::string_view item) {
     if (contains(cands, item)) return;
     if (!itemAvailable(save, item, s.tags)) return;
-    const auto it = save.stock.find(std::string(item));
-    if (it == save.stock.end() || it->second < 6) return;
+    if (stockOf(save, item) < 6) return;
     cands.push_back(item);
   };
   std::vector<std::string_view> order;
@@ -78,7 +77,7 @@ void startFlash(GameSave& save, DaySession& s) {
   for (const auto& r : s.rooms) anyDirt = anyDirt || r.dirt > 0;
   if (a < 0.5 && !cands.empty()) {
     const std::size_t n = std::min<std::size_t>(3, cands.size());
-    const auto pick = std::min(n - 1, static_cast<std::size_t>(std::floor(s.rng() * static_cast<double>(n))));
+    const auto pick = drawIndex(s, n);
     f = {.kind = "item", .item = cands[pick], .need = 4 + std::min(3, g / 2), .got = 0, .t = 40, .max = 40};
   } else if (a < 0.8 || !anyDirt) {
     f = {.kind = "combo", .need = 8 + 2 * g, .got = s.comboT > 0 ? s.combo : 0, .t = 30, .max = 30};

@@ -14,10 +14,6 @@ namespace pirel {
 
 namespace {
 
-std::size_t pickIndex(DaySession& s, std::size_t n) {
-  return std::min(n - 1, static_cast<std::size_t>(std::floor(s.rng() * static_cast<double>(n))));
-}
-
 bool present(const Guest* g) { return g && !g->gone() && !g->angry; }
 
 void busLeaves(DaySession& s, Group& g) {
@@ -64,9 +60,9 @@ void groupArrives(GameSave& save, DaySession& s, std::string_view tourId) {
   grp.g = tour->id;
   grp.t = grp.max = wait;
   for (int i = 0; i < size; ++i) {
-    const std::string_view type = tour->types[pickIndex(s, tour->types.size())];
+    const std::string_view type = tour->types[drawIndex(s, tour->types.size())];
     std::string_view nat;
-    if (!tour->nations.empty()) nat = tour->nations[pickIndex(s, tour->nations.size())];
+    if (!tour->nations.empty()) nat = tour->nations[drawIndex(s, tour->nations.size())];
     Guest& m = spawnGuest(save, s, type, {.grp = grp.id, .nat = nat});
     m.mood += 10;
     m.req.reset();

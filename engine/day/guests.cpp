@@ -17,16 +17,6 @@ namespace pirel {
 
 namespace {
 
-std::size_t pickIndex(DaySession& s, std::size_t n) {
-  const auto k = static_cast<std::size_t>(std::floor(s.rng() * static_cast<double>(n)));
-  return std::min(k, n - 1);
-}
-
-int stockOf(const GameSave& save, std::string_view item) {
-  const auto it = save.stock.find(std::string(item));
-  return it == save.stock.end() ? 0 : it->second;
-}
-
 void noteIssue(Guest& g, std::string_view issue) {
   if (g.issue.empty()) g.issue = issue;
 }
@@ -111,7 +101,7 @@ void maybeAsk(GameSave& save, DaySession& s, Guest& g, const RoomState& room) {
   const double chance = s.tutorial ? 0.9 : (0.68 + (s.feverT > 0 ? 0.2 : 0) + 0.04 * (s.grade - 1)) * s.load;
   if (!(s.rng() < chance)) return;
   const auto list = requestCandidates(save, s, g, room);
-  const std::string_view item = list[pickIndex(s, list.size())];
+  const std::string_view item = list[drawIndex(s, list.size())];
   Request req{.k = item, .t = 0, .max = 0};
   req.t = req.max = requestPatience(save, s, g);
   if (save.story >= 2) {
@@ -119,7 +109,7 @@ void maybeAsk(GameSave& save, DaySession& s, Guest& g, const RoomState& room) {
     for (auto x : list) {
       if (x != item) others.push_back(x);
     }
-    if (!others.empty() && s.rng() < (g.gold ? 0.5 : 0.2)) req.more = others[pickIndex(s, others.size())];
+    if (!others.empty() && s.rng() < (g.gold ? 0.5 : 0.2)) req.more = others[drawIndex(s, others.size())];
   }
   g.req = req;
   if (!s.firstReqDone) {
@@ -178,7 +168,7 @@ std::vector<std::string_view> chooseDesires(DaySession& s, const GuestType& type
     for (auto room : s.goal.rooms) {
       if (isOpenRoom(s, room)) goalRooms.push_back(findRoomState(s, room)->id);
     }
-    if (!goalRooms.empty()) list.push_back(goalRooms[pickIndex(s, goalRooms.size())]);
+    if (!goalRooms.empty()) list.push_back(goalRooms[drawIndex(s, goalRooms.size())]);
   }
   std::erase_if(preferred, [&](std::string_view r) { return contains(list, r); });
   std::erase_if(others, [&](std::string_view r) { return contains(list, r); });
@@ -186,12 +176,12 @@ std::vector<std::string_view> chooseDesires(DaySession& s, const GuestType& type
   while (list.size() < wanted && (!preferred.empty() || !others.empty())) {
     const bool fromPreferred = !preferred.empty() && (s.rng() < preferChance || others.empty());
     if (fromPreferred) {
-      const auto k = pickIndex(s, std::min<std::size_t>(preferred.size(), 3));
+      const auto k = drawIndex(s, std::min<std::size_t>(preferred.size(), 3));
       list.push_back(preferred[k]);
       preferred.erase(preferred.begin() + static_cast<std::ptrdiff_t>(k));
     } else {
       if (others.empty()) break;
-      const auto k = pickIndex(s, others.size());
+      const auto k = drawIndex(s, others.size());
       list.push_back(others[k]);
       others.erase(others.begin() + static_cast<std::ptrdiff_t>(k));
     }
@@ -221,7 +211,7 @@ Guest& spawnGuest(GameSave& save, DaySession& s, std::string_view type, const Sp
       g.nat = n->id;
     } else {
       const auto nations = nationsForGrade(s.grade);
-      if (!nations.empty()) g.nat = nations[pickIndex(s, nations.size())]->id;
+      if (!nations.empty()) g.nat = nations[drawIndex(s, nations.size())]->id;
     }
   }
   if (s.goldLeft > 0 && g.type != "vip" && s.t > 0.15 * s.len && s.rng() < 0.06) {
@@ -495,7 +485,7 @@ void goHome(GameSave& save, DaySession& s, Guest& g) {
       if (it.avail == ItemAvail::Supplier && contains(save.suppliers, it.key) && stockOf(save, it.id) > 0) shelf.push_back(&it);
     }
     if (!shelf.empty()) {
-      const Item* it = shelf[pickIndex(s, shelf.size())];
+      const Item* it = shelf[drawIndex(s, shelf.size())];
       save.stock[std::string(it->id)] -= 1;
       const auto gain = credit(s, it->price * (s.market ? 1.3 : 1.0), true);
       s.stats.shop += gain;

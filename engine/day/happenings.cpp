@@ -13,10 +13,6 @@ namespace {
 
 constexpr std::array<std::string_view, 7> kEquipment{"drain", "tvbroken", "mikejam", "chairjam", "clawjam", "pongmatch", "pcdown"};
 
-std::size_t pickIndex(DaySession& s, std::size_t n) {
-  return std::min(n - 1, static_cast<std::size_t>(std::floor(s.rng() * static_cast<double>(n))));
-}
-
 // Mood to the guests of the happening's room; nothing when it has none.
 void roomMood(DaySession& s, const Happening& h, double amount) {
   if (!h.room.empty()) moodTo(s, h.room, amount);
@@ -174,7 +170,7 @@ Id startHappening(GameSave& save, DaySession& s, std::string_view kind, std::str
     if (const RoomState* given = findRoomState(s, room); given && contains(cands, given->id)) {
       h.room = given->id;
     } else {
-      h.room = cands[pickIndex(s, cands.size())];
+      h.room = cands[drawIndex(s, cands.size())];
     }
   }
   h.id = s.nextId++;

@@ -376,7 +376,7 @@ DaySession planDay(GameSave& save, std::uint32_t seed, const LocalDate& today) {
       if (story == 0) {
         kind = "lostkid";
       } else {
-        const auto idx = std::min(cands.size() - 1, static_cast<std::size_t>(std::floor(s.rng() * static_cast<double>(cands.size()))));
+        const auto idx = drawIndex(s, cands.size());
         kind = cands[idx]->key;
         cands.erase(cands.begin() + static_cast<std::ptrdiff_t>(idx));
       }

@@ -1,6 +1,7 @@
 #include "engine/day/session.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pirel {
 
@@ -62,6 +63,15 @@ Group* findGroup(DaySession& s, Id id) {
     if (g.id == id) return &g;
   }
   return nullptr;
+}
+
+std::size_t drawIndex(DaySession& s, std::size_t n) {
+  return std::min(n - 1, static_cast<std::size_t>(std::floor(s.rng() * static_cast<double>(n))));
+}
+
+int stockOf(const GameSave& save, std::string_view item) {
+  const auto it = save.stock.find(std::string(item));
+  return it == save.stock.end() ? 0 : it->second;
 }
 
 bool isOpenRoom(const DaySession& s, std::string_view id) { return findRoomState(s, id) != nullptr; }

@@ -303,6 +303,11 @@ const RoomState* findRoomState(const DaySession& s, std::string_view id);
 Group* findGroup(DaySession& s, Id id);
 bool isOpenRoom(const DaySession& s, std::string_view id);
 
+// A uniform pick of one of n entries (n > 0) with one draw of the day.
+std::size_t drawIndex(DaySession& s, std::size_t n);
+// The record's stock of an item, 0 when it has none.
+int stockOf(const GameSave& save, std::string_view item);
+
 // The room's ideal band widened by half a degree each side.
 inline bool inBand(const RoomState& r) { return r.cur >= r.def->lo - 0.5 && r.cur <= r.def->hi + 0.5; }
 

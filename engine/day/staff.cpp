@@ -14,11 +14,6 @@ namespace pirel {
 
 namespace {
 
-int stockOf(const GameSave& save, std::string_view item) {
-  const auto it = save.stock.find(std::string(item));
-  return it == save.stock.end() ? 0 : it->second;
-}
-
 // The guest whose item request has the least patience left among those below `fraction`, with the
 // item in stock.
 Guest* mostUrgent(const GameSave& save, DaySession& s, double fraction) {

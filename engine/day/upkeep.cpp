@@ -15,10 +15,6 @@ namespace {
 
 bool coldDay(const DaySession& s) { return s.weather == "cold" || s.weather == "snow"; }
 
-std::size_t pickIndex(DaySession& s, std::size_t n) {
-  return std::min(n - 1, static_cast<std::size_t>(std::floor(s.rng() * static_cast<double>(n))));
-}
-
 void addPest(DaySession& s, RoomState& r) {
   if (r.bugs.size() >= kMaxBugs) return;
   Bug b;
@@ -142,7 +138,7 @@ void doorStep(GameSave& save, DaySession& s, double dt) {
   (void)save;
   const int b = s.facts.boilerLv;
   s.doorT = (s.tutorial ? 30 : 11) + 10 * s.rng() - 1.5 * b - (s.grade - 1);
-  RoomState& r = s.rooms[pickIndex(s, s.rooms.size())];
+  RoomState& r = s.rooms[drawIndex(s, s.rooms.size())];
   const double half = (r.def->hi - r.def->lo) / 2.0;
   const double size = (half + 4 + 4 * s.rng()) * (s.facts.thermo ? 0.6 : 1);
   r.cur += s.rng() < 0.5 ? -size : size;
@@ -184,7 +180,7 @@ void laundryAndPestsStep(GameSave& save, DaySession& s, double dt) {
       bug.age += dt;
       if (bug.age > 25) {
         bug.age = 0;
-        addPest(s, s.rooms[pickIndex(s, s.rooms.size())]);
+        addPest(s, s.rooms[drawIndex(s, s.rooms.size())]);
       }
     }
   }

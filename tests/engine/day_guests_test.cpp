@@ -6,15 +6,11 @@
 
 using namespace pirel;
 using test::countEvents;
+using test::run;
 using test::quietDay;
 using test::saveAt;
 
 namespace {
-
-// Steps the day by `seconds` in 0.1 s steps.
-void run(GameSave& save, DaySession& s, double seconds) {
-  for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5); ++i) stepDay(save, s, 0.1);
-}
 
 Guest& guestInRoom(GameSave& save, DaySession& s, std::string_view type, std::string_view room) {
   Guest& g = spawnGuest(save, s, type);

@@ -4,14 +4,11 @@
 
 using namespace pirel;
 using test::countEvents;
+using test::run;
 using test::quietDay;
 using test::saveAt;
 
 namespace {
-
-void run(GameSave& save, DaySession& s, double seconds) {
-  for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5); ++i) stepDay(save, s, 0.1);
-}
 
 Id asking(GameSave& save, DaySession& s, std::string_view item, double t, double max = 10) {
   Guest& g = spawnGuest(save, s, "sport");

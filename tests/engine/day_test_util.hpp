@@ -36,6 +36,11 @@ inline DaySession quietDay(GameSave& save, std::uint32_t seed = 7) {
   return s;
 }
 
+// Steps the day by `seconds` in steps of 0.1 s.
+inline void run(GameSave& save, DaySession& s, double seconds) {
+  for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5); ++i) stepDay(save, s, 0.1);
+}
+
 inline int countEvents(const DaySession& s, std::string_view k) {
   int n = 0;
   for (const auto& e : s.events) n += e.k == k ? 1 : 0;

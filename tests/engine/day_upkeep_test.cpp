@@ -4,16 +4,9 @@
 
 using namespace pirel;
 using test::countEvents;
+using test::run;
 using test::quietDay;
 using test::saveAt;
-
-namespace {
-
-void run(GameSave& save, DaySession& s, double seconds) {
-  for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5); ++i) stepDay(save, s, 0.1);
-}
-
-}  // namespace
 
 TEST(DayBoiler, WearsWithoutTaesikAndHoldsWithHim) {
   GameSave save = saveAt(0);  // taesik joins at story 1
