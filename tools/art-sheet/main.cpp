@@ -150,8 +150,11 @@ int sheet(const Options& o) {
     rowH = std::max(rowH, cellH);
   }
   const int height = y + rowH + pad;
+  // A sheet of a few pictures is only as wide as they need.
+  int used = 0;
+  for (const auto& c : cells) used = std::max(used, (c.small.isNull() ? c.big.right() : c.small.right()) + 1 + pad);
 
-  QImage img(width, height, QImage::Format_ARGB32_Premultiplied);
+  QImage img(std::min(width, used), height, QImage::Format_ARGB32_Premultiplied);
   img.fill(QColor(0xE9, 0xE1, 0xD3));
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);

@@ -119,11 +119,22 @@ def cover(ch):
         body += [stars(STARS), circle(360, 150, 50, '#FFF1C4')]
         body += [ellipse(240, 720, 220, 70, '#8d939a', SW), ellipse(240, 716, 190, 52, '#4FB6D0', 2)]
         body += [ellipse(x, y, rx, 26, '#9aa0a6', SW) for x, y, rx in ((50, 690, 44), (430, 700, 44), (120, 790, 60), (360, 790, 60))]
-        body += [steam(200, 690, 2.5, 0.5), steam(290, 690, 2.6, 0.5)]
+        # night guests soaking to the chin, towels on their heads
+        from people import head
+        for x, y, who in ((170, 712, {'skin': '#F6D2B4', 'hair': 'short', 'hair_colour': NAVY, 'eyes': 'happy', 'hat': 'towel_hat',
+                                       'hat_colour': '#F7C7CF'}),
+                          (300, 708, {'skin': '#E8B58F', 'hair': 'bob', 'hair_colour': '#4a2f25', 'eyes': 'sleepy', 'hat': 'towel_hat'})):
+            body += [g(head(who, 1.3), f'translate({x} {y - 6}) scale(2)'), ellipse(x, y + 26, 44, 9, '#4FB6D0'),
+                     path(f'M{x-36} {y+26}q12 -5 24 0t24 0t24 0', None, 2.5, '#ffffff', 0.7)]
+        body += [steam(230, 690, 2.5, 0.5), steam(250, 640, 2.2, 0.35)]
         body += [circle(x, y, 3, '#FFF1A0', opacity=0.9) for x, y in ((80, 400), (140, 470), (380, 420), (420, 520), (60, 560), (300, 380), (200, 520))]
         body += [circle(x, y, 10, '#FFF1A0', opacity=0.2) for x, y in ((80, 400), (140, 470), (380, 420), (420, 520), (60, 560), (300, 380), (200, 520))]
-        body += [g([path('M0 0L-40 -70Q0 -90 40 -70Z', '#F7C7CF', SW), line(0, 0, 0, 40, WOOD_DK, 4)], 'translate(410 660) rotate(15)')]
-        body += [path('M60 640Q120 600 90 560', None, 4, GREEN_SH)]
+        # a round paper fan resting on the rocks, reeds on the far side
+        body += [g([line(0, 0, 0, 44, WOOD_DK, 5), circle(0, -26, 30, '#F7C7CF', SW), circle(0, -26, 22, None, 2, '#E99AAE'),
+                    path('M0 -4V-48M-16 -10L16 -42M16 -10L-16 -42', None, 1.5, '#E99AAE'), circle(0, -26, 5, CORAL, 1.5)],
+                   'translate(404 660) rotate(20)')]
+        body += [path(f'M{x} 650Q{x + dx} 600 {x + 2 * dx} 560', None, 4, c) for x, dx, c in ((56, 8, GREEN_SH), (70, -4, GREEN), (84, 10, GREEN_SH))]
+        body += [ellipse(x, y, 4, 10, '#8a5a3a', 1.5) for x, y in ((72, 566), (100, 576))]
     elif ch == 3:
         defs, body = sky([(0, '#8FB6C9'), (1, '#F3D9B0')])
         body += [circle(380, 140, 40, '#FFE6A8')]
