@@ -29,7 +29,7 @@ def houses(y, colours, night=True):
     spots = [(2, 108, 86), (96, 90, 70), (300, 96, 80), (392, 86, 96)]
     for k, (x, w, h) in enumerate(spots):
         c = colours[k % len(colours)]
-        out += [path(f'M{x} {H}V{y-h+4}Q{x} {y-h} {x+4} {y-h}H{x+w-4}Q{x+w} {y-h} {x+w} {y-h+4}V{H-2}', c, SW), path(f'M{max(2, x-6)} {y-h+2}L{x+w/2} {y-h-22}L{min(W-2, x+w+6)} {y-h+2}Z', shade(c, 0.6), SW),
+        out += [path(f'M{x} {H-4}V{y-h+4}Q{x} {y-h} {x+4} {y-h}H{x+w-4}Q{x+w} {y-h} {x+w} {y-h+4}V{H-4}', c, SW), path(f'M{max(2, x-6)} {y-h+2}L{x+w/2} {y-h-22}L{min(W-2, x+w+6)} {y-h+2}Z', shade(c, 0.6), SW),
                 rect(x + 16, y - h + 20, 22, 20, lit, 3, 2), rect(x + w - 38, y - h + 20, 22, 20, lit, 3, 2)]
     return out
 
@@ -113,7 +113,13 @@ def cover(ch):
                          for x, y, a in ((40, 120, 20), (120, 60, -30), (420, 100, 40), (360, 200, 10), (80, 420, -20), (440, 460, 30),
                                          (200, 150, 60), (300, 80, -10), (30, 560, 15), (460, 600, -40)))
         body += [petals]
-        body += [path('M8 40Q60 60 90 130', None, 10, WOOD_DK)] + [circle(x, y, 18, '#F7C7CF', 2) for x, y in ((24, 40), (60, 70), (90, 110), (40, 100))]
+        # a cherry branch reaching in from the top left corner
+        body += [path('M9 31Q80 50 150 120', None, 12, WOOD_DK), path('M70 56Q96 40 120 44', None, 7, WOOD_DK),
+                 path('M40 44Q40 80 60 110', None, 6, WOOD_DK)]
+        for x, y, r in ((34, 30, 16), (66, 54, 18), (104, 84, 17), (142, 116, 15), (120, 42, 15), (92, 40, 13), (56, 104, 15),
+                        (44, 72, 13), (160, 136, 11)):
+            body += [circle(x, y, r, '#F7C7CF', 2)] + [circle(x + r * 0.45 * dx, y + r * 0.45 * dy, r * 0.3, '#FBE0E6')
+                                                        for dx, dy in ((1, 0), (-0.6, 0.8), (-0.6, -0.8))] + [circle(x, y, r * 0.22, CORAL)]
     elif ch == 2:
         defs, body = sky([(0, '#121a33'), (1, '#2e4a6a')])
         body += [stars(STARS), circle(360, 150, 50, '#FFF1C4')]
