@@ -108,7 +108,7 @@ def cards():
     out['card_1'] = frame(s + street() + [bathhouse(62, 130, 0.72), fig('st_player', 36, 146, 0.55)] +
                           [g(figures_portrait_sprite('yeonhwa'), 'translate(184 92) scale(0.55)')], [d])
     # 2: Taesik and the boiler, sparks flying
-    out['card_2'] = frame([rect(2, 2, 236, 156, '#5a6070', 13), rect(2, 120, 236, 38, '#454a58', 0),
+    out['card_2'] = frame([rect(2, 2, 236, 156, '#5a6070', 13), ground('#454a58', 120),
                            rect(40, 30, 80, 110, '#9AA3AD', 20, SW), circle(66, 66, 12, '#ffffff', SW), line(66, 66, 72, 58, RED, 2.5),
                            rect(52, 96, 52, 30, '#3b3f4a', 8, SW), rect(58, 102, 40, 18, '#F2A541', 5, 1.5),
                            path('M120 60H200', None, 9, OUT), path('M120 60H200', None, 5, '#B87333'), circle(150, 60, 8, RED, SW),
@@ -166,7 +166,7 @@ def cards():
             colr = cols[(r * 7 + c) % 6]
             slippers += ellipse(x, y, 6, 10, colr, 1.5) + ellipse(x + 13, y + 2, 6, 10, colr, 1.5) + \
                 rect(x - 6, y - 6, 12, 5, shade(colr, 0.8), 2) + rect(x + 7, y - 4, 12, 5, shade(colr, 0.8), 2)
-    out['card_11'] = frame([rect(2, 2, 236, 156, '#C8894F', 13), rect(2, 2, 236, 44, '#F3E2C7', 0)] +
+    out['card_11'] = frame([rect(2, 2, 236, 156, '#C8894F', 13), path('M2 46V15Q2 2 15 2H225Q238 2 238 15V46Z', '#F3E2C7')] +
                            [rect(10 + k * 28, 10, 24, 28, '#9AD1D4', 2, 1.4) for k in range(8)] + [line(2, 46, 238, 46, OUT, 2), slippers])
     # 12: three stars over the team
     d, s = sky('dusk', 'sky12')
