@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/day/plan.hpp"
+#include "engine/evening/costs.hpp"
 #include "engine/evening/op_result.hpp"
 #include "engine/record/game_save.hpp"
 #include "engine/record/values.hpp"
@@ -16,6 +17,10 @@ namespace pirel {
 
 // The plan the coming day will run, drawn from the same seed the day uses, so the preview never lies.
 DayPlan previewPlan(const GameSave& save, const LocalDate& today);
+
+// The fixed costs shown before opening: every room above level 0, the planned weather, no revenue or
+// fines yet.
+DayCosts morningCosts(const GameSave& save, std::string_view weather);
 
 // Goods available on the coming day (`tags`: its season tags) whose stock is below half the cap,
 // lowest stock first; equal stocks keep catalogue order.

@@ -207,3 +207,10 @@ TEST(MorningPrep, DutyTogglesRefuseTheAbsentTheBurntOutAndStrikers) {
   EXPECT_EQ(toggleDuty(s, "taesik").reason, "ui.locked");
   EXPECT_FALSE(s.staffOn["taesik"]);
 }
+
+TEST(MorningPrep, CostPreviewCountsEveryOpenRoomAndThePlannedWeather) {
+  GameSave s = at(0);  // hot, cold and rest at level 1; only Bokhee on the payroll
+  EXPECT_EQ(morningCosts(s, "mild"), (DayCosts{.fuel = 21500, .rent = 0, .wages = 12000, .total = 33500}));
+  s.roomLv["hot"] = 3;
+  EXPECT_EQ(morningCosts(s, "snow").fuel, 14000 + 2500 * 5 + 8000);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/meta/closed_day.hpp"
 #include "engine/meta/special_days.hpp"
 #include "engine/record/progression.hpp"
 #include "engine/record/save_record.hpp"
@@ -119,4 +120,38 @@ TEST(Hygiene, PestAlertOnlyOnceHygieneCounts) {
   EXPECT_TRUE(pestAlert(s));
   s.hyg = 40;
   EXPECT_FALSE(pestAlert(s));
+}
+
+TEST(ClosedDay, ChargesRentAndWagesButNeverIntoDebt) {
+  GameSave s = newGameSave("p", "en", 0);  // grade 1, only Bokhee: 0 rent + 12000 wages
+  s.closed = 2;
+  s.money = 5000;
+  const auto first = runClosedDay(s);
+  EXPECT_EQ(first.k, 1);
+  EXPECT_EQ(first.charge, 12000);
+  EXPECT_EQ(s.money, 0);
+  EXPECT_EQ(first.left, 1);
+  EXPECT_EQ(s.day, 2);
+  EXPECT_FALSE(first.league);  // before story 7
+
+  s.money = -40000;  // a debt is neither deepened nor forgiven
+  const auto second = runClosedDay(s);
+  EXPECT_EQ(second.k, 2);
+  EXPECT_EQ(second.left, 0);
+  EXPECT_EQ(s.money, -40000);
+  EXPECT_EQ(s.closed, 0);
+}
+
+TEST(ClosedDay, PlaysALeagueDayWithNothingEarned) {
+  GameSave s = newGameSave("p", "en", 0);
+  s.story = 7;
+  s.day = 8;
+  s.closed = 1;
+  s.money = 1'000'000;
+  const int leagueDayBefore = s.league.day;
+  const auto r = runClosedDay(s);
+  ASSERT_TRUE(r.league);
+  EXPECT_EQ(r.league->gained, 10);  // nobody left upset
+  EXPECT_EQ(s.league.day, leagueDayBefore + 1);
+  EXPECT_EQ(s.money, 1'000'000 - r.charge);
 }
