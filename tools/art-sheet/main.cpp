@@ -54,7 +54,7 @@ std::optional<QPoint> spill(QSvgRenderer& renderer, const pirel::ViewBox& vb) {
   const QRect inside(m - 1, m - 1, vb.w + 2, vb.h + 2);
   for (int y = 0; y < img.height(); ++y) {
     for (int x = 0; x < img.width(); ++x) {
-      if (!inside.contains(x, y) && qAlpha(img.pixel(x, y)) > 96) return QPoint(x - m, y - m);
+      if (!inside.contains(x, y) && qAlpha(img.pixel(x, y)) > 24) return QPoint(x - m, y - m);
     }
   }
   return std::nullopt;

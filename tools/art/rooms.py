@@ -236,7 +236,7 @@ def rooms():
                               f'translate({x} 106)') for x, c in ((160, CORAL), (200, TEAL))] +
                            [g([line(-8, 0, 8, 0, OUT, 3), rect(-11, -5, 5, 10, GOLD, 2, 1.5), rect(6, -5, 5, 10, GOLD, 2, 1.5)], 'translate(180 130)')])
     # karaoke: screen with a song, mic, disco lights, sofa
-    out['room_karaoke'] = room(plain_wall('#3b2a5a') + [circle(40, 30, 24, '#E76F51', opacity=0.25), circle(200, 24, 28, TEAL, opacity=0.25)],
+    out['room_karaoke'] = room(plain_wall('#3b2a5a') + [circle(40, 30, 22, '#E76F51', opacity=0.25), circle(200, 26, 22, TEAL, opacity=0.25)],
                                floor('#5a4478'),
                                [rect(70, 14, 100, 60, '#1b1b2b', 5, SW), rect(76, 20, 88, 48, '#5B6FB3', 2),
                                 path('M76 56Q100 40 120 52T164 44V68H76Z', '#9C6ADE'), line(88, 62, 150, 62, GOLD, 3), line(88, 62, 120, 62, '#ffffff', 3),

@@ -236,7 +236,7 @@ def landmarks():
     d, s = sky('night', 'skyn')
     out['lm_neon'] = frame(s + [rect(2, 110, 236, 48, '#2c3558'), rect(60, 100, 120, 58, '#3a4670', 3, SW),
                                 line(90, 60, 90, 100, '#6b7280', 4), line(150, 60, 150, 100, '#6b7280', 4),
-                                rect(50, 14, 140, 50, '#1b1b2b', 10, SW), circle(120, 40, 60, '#F78FB3', opacity=0.15),
+                                rect(50, 14, 140, 50, '#1b1b2b', 10, SW), ellipse(120, 40, 80, 34, '#F78FB3', opacity=0.15),
                                 rect(58, 22, 124, 34, None, 8, 3.5, '#F78FB3'), g(hot_mark(92, 46, 1.2, '#4FD1C5'), ''),
                                 heart(146, 38, 0.9, '#F78FB3', 1.5), star(170, 38, 6, '#FFE08A', 1.2)] +
                            [rect(72 + k * 24, 112, 14, 12, GOLD, 2, 1.2) for k in range(4)] +
@@ -314,7 +314,7 @@ def endings():
 
 def keyart():
     d, s = sky('night', 'skyk')
-    return frame(s + street() + [circle(206, 26, 12, '#FFF1C4'), bathhouse(68, 130, 0.76),
+    return frame(s + street() + [circle(206, 26, 12, '#FFF1C4'), bathhouse(70, 130, 0.72),
                                  fig('st_taesik', 30, 150, 0.6), fig('st_bokhee', 58, 154, 0.6),
                                  figures_portrait_sprite('yeonhwa', 186, 152, 0.6), fig('st_player', 212, 154, 0.6),
                                  g(figure_icon('ee_cat'), 'translate(150 132) scale(0.36)')], [d])
