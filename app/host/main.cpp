@@ -36,10 +36,6 @@ int main(int argc, char* argv[]) {
   const LaunchOptions launch = parseLaunch(args);
   const bool tour = launch.selfTest || !launch.screenshotDir.isEmpty();
 
-  // Offscreen there is no GPU context to read back from; the software renderer draws and grabs alike.
-  if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen")) {
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-  }
   QGuiApplication::setApplicationName(QStringLiteral("PirelAlley"));
   QGuiApplication::setApplicationVersion(QStringLiteral("1.0.0"));
   QGuiApplication::setOrganizationName(QStringLiteral("tovarel"));

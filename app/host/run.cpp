@@ -41,6 +41,10 @@ void countingHandler(QtMsgType type, const QMessageLogContext& ctx, const QStrin
 }  // namespace
 
 void prepareApplication() {
+  // Offscreen there is no GPU context to read back from; the software renderer draws and grabs alike.
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  }
   QQuickStyle::setStyle(QStringLiteral("Basic"));
   registerPackagedFonts();
   QGuiApplication::setFont(QFont(QStringLiteral("Gowun Dodum")));

@@ -15,6 +15,9 @@ Window {
     color: Kit.navy
     title: T.lang !== "" ? T.t("app.title") : ""
     readonly property string langCode: T.lang
+    // For the tests and the tour, which drive the game from outside QML.
+    readonly property QtObject kit: Kit
+    readonly property QtObject screenFlow: ScreenFlow
 
     Layers {
         id: layers
@@ -27,6 +30,8 @@ Window {
         onActivated: Kit.escapePressed()
     }
 
+    onActiveFocusItemChanged: Kit.keepFocusInModal()
+
     onVisibilityChanged: (visibility) => {
         if (visibility === Window.Minimized || visibility === Window.Hidden) ScreenFlow.hidden()
     }
@@ -35,6 +40,7 @@ Window {
     Component.onCompleted: {
         x = Screen.virtualX + Math.max(0, Math.round((Screen.width - width) / 2))
         y = Screen.virtualY + Math.max(0, Math.round((Screen.height - height) / 2))
+        layers.attach()
         Kit.window = win
         Kit.platform = Platform
         Kit.reducedMotion = Platform.reducedMotion

@@ -68,21 +68,14 @@ Rectangle {
         return out
     }
 
-    // Tab and Shift+Tab go round the panel's own buttons and fields, never out of it.
-    function cycleFocus(forward) {
-        const items = focusables()
-        if (items.length === 0) return
-        const focused = Kit.window ? Kit.window.activeFocusItem : null
-        let at = -1
-        for (let i = 0; i < items.length; ++i) {
-            for (let p = focused; p; p = p.parent) {
-                if (p === items[i]) { at = i; break }
-            }
-            if (at >= 0) break
+    function holds(item) {
+        for (let p = item; p; p = p.parent) {
+            if (p === panel) return true
         }
-        const next = at < 0 ? (forward ? 0 : items.length - 1) : (at + (forward ? 1 : -1) + items.length) % items.length
-        items[next].forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+        return false
     }
+
+    function focusPanel() { panel.forceActiveFocus() }
 
     Component.onCompleted: {
         Kit.modalCount += 1
@@ -191,12 +184,6 @@ Rectangle {
             Accessible.name: bd.quitLabel || "✕"
         }
 
-        Keys.onPressed: (event) => {
-            if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
-                event.accepted = true
-                bd.cycleFocus(event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier))
-            }
-        }
     }
 
     ParallelAnimation {
@@ -205,11 +192,7 @@ Rectangle {
         NumberAnimation { target: panel; property: "offset"; to: 0; duration: Kit.dur(220); easing.type: Easing.OutBack; easing.overshoot: 1.1 }
         NumberAnimation { target: panel; property: "scale"; to: 1; duration: Kit.dur(220); easing.type: Easing.OutBack; easing.overshoot: 1.1 }
         onFinished: {
-            let inside = false
-            for (let p = Kit.window ? Kit.window.activeFocusItem : null; p; p = p.parent) {
-                if (p === panel) { inside = true; break }
-            }
-            if (!inside && !bd.closing) panel.forceActiveFocus()
+            if (!bd.closing && !bd.holds(Kit.window ? Kit.window.activeFocusItem : null)) panel.forceActiveFocus()
         }
     }
     NumberAnimation { id: exitAnim; target: bd; property: "opacity"; to: 0; duration: Kit.dur(200) }

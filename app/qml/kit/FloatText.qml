@@ -23,7 +23,8 @@ Text {
     maximumLineCount: 1
     elide: Text.ElideRight
     width: Math.min(implicitWidth, parent ? parent.width - 16 : implicitWidth)
-    x: cx - width / 2
+    // The centre is placed from an estimate of the width; the drawn text never leaves the window.
+    x: parent ? Math.max(8, Math.min(parent.width - width - 8, cx - width / 2)) : cx - width / 2
     y: anchorTop - height / 2 - rise
     opacity: 0
     scale: 0.8

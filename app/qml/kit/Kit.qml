@@ -116,6 +116,27 @@ QtObject {
         return null
     }
 
+    // Tab and Shift+Tab go round the top modal's own buttons and fields, never out of it. Qt's focus
+    // chain runs through the whole window, so a step that leaves the modal is turned back in: past the
+    // last element to the first, before the first to the last.
+    property Item lastModalFocus: null
+    function keepFocusInModal() {
+        const b = topModal()
+        const f = window ? window.activeFocusItem : null
+        if (!b || !f) return
+        if (b.holds(f)) {
+            lastModalFocus = f
+            return
+        }
+        const items = b.focusables()
+        if (items.length === 0) {
+            Qt.callLater(b.focusPanel)
+            return
+        }
+        const target = items.length > 1 && lastModalFocus === items[0] ? items[items.length - 1] : items[0]
+        Qt.callLater(() => target.forceActiveFocus(Qt.TabFocusReason))
+    }
+
     // The game's one Escape handler: the top backdrop not already closing runs its Escape action.
     function escapePressed() {
         const b = topModal()

@@ -36,7 +36,8 @@ Item {
         id: toastLayer
     }
 
-    Component.onCompleted: {
+    // Hands the layers to the kit; the window calls this before anything is shown.
+    function attach() {
         Kit.screenLayer = screenLayer
         Kit.fxLayer = fxLayer
         Kit.modalLayer = modalLayer

@@ -1,0 +1,18 @@
+#pragma once
+#include <QObject>
+
+// The presentation kit's promises: toast limits, the press guard, closing modals, focus.
+class KitTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void toastsDedupeQueueAndDrop();
+  void toastTextShowsAgainOnceGone();
+  void toastsClearAll();
+  void freshSheetIgnoresPressesFor350ms();
+  void dialogsAndUnguardedSheetsTakePressesAtOnce();
+  void escapeClosesOnlyTheTopModal();
+  void undismissableSheetIgnoresBackdropAndEscape();
+  void quitRunsBeforeClosingOnce();
+  void tabStaysInsideModalAndFocusReturns();
+  void floatTextStaysInsideNarrowWindow();
+};

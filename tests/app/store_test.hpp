@@ -1,0 +1,11 @@
+#pragma once
+#include <QObject>
+
+// The per-user store: one file per key, atomic replacement.
+class StoreTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void keysRoundTripAndRemove();
+  void writeFailingHalfWayKeepsPreviousRecord();
+  void failedWriteToMissingFolderIsReported();
+};
