@@ -153,10 +153,15 @@ def item_icons():
                                line(10, 34, 10, 44, OUT, SW), line(54, 34, 54, 44, OUT, SW),
                                path('M40 28Q44 30 45 34Q48 31 52 32', None, 2, '#5A321E'),
                                hl('M18 31Q24 28 32 28', 2.2, 0.4)])
-    # puffed rice cake
-    dots = ''.join(circle(x, y, 1.1, '#E6D6B6') for x, y in ((22, 30), (30, 27), (38, 30), (44, 36), (26, 38), (34, 36), (40, 42), (22, 44), (30, 45)))
-    out['it_puffed'] = icon([ellipse(32, 40, 24, 12, '#EADBC0', SW), ellipse(32, 36, 24, 12, '#FBF3E2', SW), dots,
-                             hl('M16 33Q20 27 28 26', 2.2, 0.7)])
+    # puffed rice cake: a bumpy round disc of popped grains
+    import math
+    rim = ''.join(circle(32 + 23 * math.cos(math.radians(a)), 37 + 11 * math.sin(math.radians(a)), 3.6, '#FBF3E2', 1.6)
+                  for a in range(0, 360, 24))
+    grains = ''.join(ellipse(x, y, 2.6, 1.6, '#F3E6CC', 0.9, '#E0CFA8') for x, y in
+                     ((20, 34), (27, 30), (35, 29), (43, 32), (24, 39), (31, 36), (39, 37), (46, 38), (20, 42), (28, 43), (36, 42),
+                      (43, 43), (32, 47)))
+    out['it_puffed'] = icon([ellipse(32, 41, 24, 12, '#EADBC0', SW), rim, ellipse(32, 37, 23, 11, '#FBF3E2'), grains,
+                             hl('M14 33Q18 27 26 26', 2.2, 0.7)])
     # water bottle
     out['it_water'] = icon([rect(27, 6, 10, 6, '#4F86C6', 2, SW),
                             path('M26 12H38Q44 16 44 24V52Q44 56 40 56H24Q20 56 20 52V24Q20 16 26 12Z', '#D8F0F5', SW),
