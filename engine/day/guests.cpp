@@ -246,7 +246,7 @@ Guest& spawnGuest(GameSave& save, DaySession& s, std::string_view type, const Sp
 }
 
 void leaveRoom(DaySession& s, Guest& g) {
-  RoomState* r = findRoomState(s, g.room);
+  RoomState* r = roomOf(s, g);
   if (!r) {
     g.slot = -1;
     return;
@@ -378,7 +378,7 @@ void updateGuest(GameSave& save, DaySession& s, Guest& g, double dt, double hour
       break;
     case GuestState::Walk:
       if (g.t <= 0) {
-        RoomState* r = findRoomState(s, g.room);
+        RoomState* r = roomOf(s, g);
         if (!r) {
           moveOn(s, g);
         } else if (hasFreePlace(*r)) {
@@ -394,7 +394,7 @@ void updateGuest(GameSave& save, DaySession& s, Guest& g, double dt, double hour
       g.waitT += dt;
       g.mood -= 1.3 * dt * (1 - 0.2 * s.facts.locker) * (g.celeb == "celeb" ? 2.5 : 1);
       if (g.waitT > 4) noteIssue(g, "wait");
-      RoomState* r = findRoomState(s, g.room);
+      RoomState* r = roomOf(s, g);
       if (r && hasFreePlace(*r) && !r->queue.empty() && r->queue.front() == g.id) {
         r->queue.erase(r->queue.begin());
         takePlace(s, g, *r);
@@ -405,7 +405,7 @@ void updateGuest(GameSave& save, DaySession& s, Guest& g, double dt, double hour
       break;
     }
     case GuestState::In: {
-      RoomState* r = findRoomState(s, g.room);
+      RoomState* r = roomOf(s, g);
       if (!r) {
         moveOn(s, g);
         break;

@@ -68,6 +68,7 @@ struct Guest {
   std::string_view celeb;  // celebrity id when this guest is the day's celebrity
   bool saw = false;
   bool preferred = false;  // its current room is one of its type's preferred rooms
+  int roomIndex = -1;      // where `room` was last found in the session's rooms (checked before use)
   bool gone() const { return state == GuestState::Gone; }
 };
 
@@ -300,6 +301,8 @@ Guest* findGuest(DaySession& s, Id id);
 const Guest* findGuest(const DaySession& s, Id id);
 RoomState* findRoomState(DaySession& s, std::string_view id);
 const RoomState* findRoomState(const DaySession& s, std::string_view id);
+// The guest's room, found through its remembered index when that still matches.
+RoomState* roomOf(DaySession& s, Guest& g);
 Group* findGroup(DaySession& s, Id id);
 bool isOpenRoom(const DaySession& s, std::string_view id);
 

@@ -93,13 +93,14 @@ void boilerStep(GameSave& save, DaySession& s, double dt) {
 void roomsStep(GameSave& save, DaySession& s, double dt) {
   const int b = s.facts.boilerLv;
   const bool heat = s.facts.taesikOnDuty && s.facts.tkHeat;
+  const bool hotDay = s.weather == "hot";
   for (auto& r : s.rooms) {
     double rate = (0.55 + 0.15 * b) * (heat ? 1.3 : 1);
     double target = r.set;
     if (r.def->heated && s.broken) {
       target = std::min(r.set, 22);
       rate = 0.3;
-    } else if (!r.def->heated && s.weather == "hot") {
+    } else if (!r.def->heated && hotDay) {
       target = r.set + 3;
     }
     const double step = std::min(std::abs(target - r.cur), rate * dt);
