@@ -140,6 +140,10 @@ DayReport settleDay(GameSave& save, const DaySession& s, const Clock& clock) {
   rep.tutorial = s.tutorial;
   rep.stars = s.quit ? std::min(1, dayStars(s)) : dayStars(s);
   const int stars = rep.stars;
+  rep.guests = st.guests;
+  rep.left = st.left;
+  rep.revenue = st.revenue;
+  rep.mood = st.moodN > 0 ? st.moodSum / st.moodN : 0;
   rep.costs = dayCosts(save, s);
   rep.trustDelta = trustChange(s);
   rep.goalMet = !s.quit && goalProgress(save, s).done;
@@ -174,7 +178,7 @@ DayReport settleDay(GameSave& save, const DaySession& s, const Clock& clock) {
                             .revenue = st.revenue,
                             .goalMet = rep.goalMet,
                             .left = st.left,
-                            .mood = st.moodN > 0 ? st.moodSum / st.moodN : 0,
+                            .mood = rep.mood,
                             .bonus = (upLevel(save, "lm_expo") > 0 ? 0.1 : 0) + (rep.hellDay ? 0.3 : 0)};
     rep.league = leagueDay(save.league, in, gradeOf(save));
     if (rep.league->end) save.money += rep.league->end->prize;

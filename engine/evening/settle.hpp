@@ -43,6 +43,10 @@ struct DayReport {
   bool quit = false;
   bool tutorial = false;
   int stars = 0;
+  int guests = 0;             // served today
+  int left = 0;               // left upset
+  std::int64_t revenue = 0;
+  double mood = 0;            // average mood of the departed guests, 0 without any
   DayCosts costs;
   std::int64_t profit = 0;
   int trustDelta = 0;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -57,7 +58,39 @@ TEST(DayCli, SimulatePlaysADay) {
 
 TEST(DayCli, BadArgumentsExitWithTwo) {
   for (const char* args : {"plan", "plan --seed -1", "plan --seed 1.5", "plan --seed 1 --date 2026-1-1",
-                           "simulate --seed 1 --bot wizard", "simulate --seed 1 --days 2", "plan --seed 1 --nope 3"}) {
+                           "simulate --seed 1 --bot wizard", "simulate --seed 1 --days 0", "plan --seed 1 --nope 3"}) {
     EXPECT_EQ(dayCli(args).code, 2) << args;
   }
+}
+
+TEST(DayCli, SimulateSettlesConsecutiveDaysAndWritesTheRecord) {
+  const std::string out = std::string(::testing::TempDir()) + "pirel_sim_out.json";
+  std::remove(out.c_str());
+  const CliRun r = dayCli("simulate --seed 5 --bot expert --date 2026-12-30 --days 4 --out " + out);
+  ASSERT_EQ(r.code, 0);
+  std::vector<nlohmann::json> lines;
+  std::size_t at = 0;
+  while (at < r.out.size()) {
+    const auto nl = r.out.find('\n', at);
+    lines.push_back(nlohmann::json::parse(r.out.substr(at, nl - at)));
+    at = nl + 1;
+  }
+  ASSERT_EQ(lines.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(lines[static_cast<std::size_t>(i)]["day"], i + 1);
+    for (const char* key : {"story", "stars", "revenue", "costs", "profit", "money", "trust", "grade", "goalMet", "league",
+                            "members", "hyg", "achievements"}) {
+      EXPECT_TRUE(lines[static_cast<std::size_t>(i)].contains(key)) << key;
+    }
+  }
+  FILE* f = std::fopen(out.c_str(), "rb");
+  ASSERT_TRUE(f);
+  std::string text;
+  char buf[4096];
+  std::size_t n = 0;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+  std::fclose(f);
+  const auto record = nlohmann::json::parse(text);
+  EXPECT_EQ(record["day"], 5);
+  EXPECT_EQ(record["money"], lines.back()["money"]);
 }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/evening/settle_sim.hpp"
-#include "engine/meta/league.hpp"
 #include "engine/record/progression.hpp"
 #include "engine/record/save_record.hpp"
 #include "settle_test_util.hpp"
@@ -12,19 +11,6 @@
 using namespace pirel;
 
 namespace {
-
-// The closed day after an exposé, as the morning runs it: fixed costs without fuel, a league day
-// with nothing earned, one day less to stay closed.
-void closedDay(GameSave& save, const Clock&) {
-  const DayCosts c = dayCosts(save, CostInput{});
-  save.money = std::max<std::int64_t>(0, save.money - (c.rent + c.wages));
-  if (save.story >= kLeagueFromStory) {
-    const auto r = leagueDay(save.league, LeagueDayInput{}, gradeOf(save));
-    if (r.end) save.money += r.end->prize;
-  }
-  save.closed -= 1;
-  save.day += 1;
-}
 
 void checkInvariants(const GameSave& before, const GameSave& after, const SimDay& d, const Clock& clock) {
   const auto again = sanitizeGameSave(toJson(after), "en", clock.nowMs);
@@ -81,7 +67,7 @@ TEST(SettleSoak, TwoHundredDaysKeepTheRecordSound) {
   };
   int storyDays = 0, leagueDays = 0, rivalWeeks = 0;
   for (const auto& run : runs) {
-    const SimHooks hooks{.closedDay = closedDay, .morning = run.restock ? fillShelves : SimHooks{}.morning, .evening = {}};
+    const SimHooks hooks{.closedDay = {}, .morning = run.restock ? fillShelves : SimHooks{}.morning, .evening = {}};
     GameSave save = run.start;
     Clock clock = test::kClock;
     for (int i = 0; i < run.days; ++i) {

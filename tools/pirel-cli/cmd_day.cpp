@@ -1,10 +1,14 @@
-// Days: the plan of the record's next day, and whole days played headless by a bot.
+// Days: the plan of the record's next day, and whole days played headless by a bot and settled.
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <fstream>
 
 #include "cli.hpp"
 #include "engine/day/day.hpp"
+#include "engine/evening/settle_sim.hpp"
+#include "engine/meta/league.hpp"
+#include "engine/record/progression.hpp"
 #include "engine/record/save_record.hpp"
 
 namespace pirel::cli {
@@ -105,56 +109,68 @@ int runPlan(const Args& args) {
   return 0;
 }
 
+namespace {
+
+// The clock of the first simulated day: --now, else midnight UTC of the date.
+double nowOption(const Args& args, const LocalDate& date) {
+  if (args.option("--now")) return args.number("--now", 0);
+  return static_cast<double>(daysFromCivil(date)) * 86400000.0;
+}
+
+Json leagueJson(const GameSave& save) {
+  return {{"tier", kLeagueTiers[static_cast<std::size_t>(save.league.tier)].id}, {"rank", leagueRank(save.league)},
+          {"day", save.league.day}, {"season", save.league.season}};
+}
+
+}  // namespace
+
 int runSimulate(const Args& args) {
-  GameSave save = readDayRecord(args);
   const auto seed = seedOption(args);
   const auto date = dateOption(args);
   const std::string botName = args.optionOr("--bot", "average");
   const auto level = botLevelFromName(botName);
   if (!level) throw UsageError("--bot takes idle, novice, average or expert, not '" + botName + "'");
   const double days = args.number("--days", 1);
-  if (days != 1) throw UsageError("--days: only one day can be played until days are settled");
+  if (days < 1 || days > 100000 || std::floor(days) != days) throw UsageError("--days takes a whole number from 1 to 100000");
+  Clock clock{nowOption(args, date), date};
+  GameSave save = args.option("--name") ? newGameSave(*args.option("--name"), "ko", clock.nowMs) : readDayRecord(args);
+  if (args.option("--name") && !args.positional.empty()) throw UsageError("--name starts a new game: no input record");
 
-  const int day = save.day;
-  const int story = save.story;
-  DaySession s = planDay(save, seed, date);
-  Bot bot = makeBot(*level, seed ^ 0x9E3779B9u);
-  playDay(bot, save, s, 1.0 / 60);
-  const auto p = goalProgress(save, s);
-  const auto& st = s.stats;
-  printJson({
-      {"day", day},
-      {"story", story},
-      {"bot", botLevelName(*level)},
-      {"seed", seed},
-      {"goal", goalJson(s.goal)},
-      {"goalCur", p.cur},
-      {"goalDone", p.done},
-      {"stars", dayStars(s)},
-      {"mood", st.moodN ? st.moodSum / st.moodN : 0.0},
-      {"trustChange", trustChange(s)},
-      {"guests", st.guests},
-      {"left", st.left},
-      {"revenue", st.revenue},
-      {"snacks", st.snacks},
-      {"tips", st.tips},
-      {"fees", st.fees},
-      {"shop", st.shop},
-      {"fines", st.fines},
-      {"guide", st.guide},
-      {"fixes", st.fixes},
-      {"cleans", st.cleans},
-      {"fevers", st.fevers},
-      {"maxCombo", st.maxCombo},
-      {"haps", st.haps},
-      {"groups", st.groups},
-      {"groupOk", st.groupOk},
-      {"flashN", st.flashN},
-      {"flashOk", st.flashOk},
-      {"bugKill", st.bugKill},
-      {"boiler", s.boiler},
-      {"taps", bot.taps},
-  });
+  for (int i = 0; i < static_cast<int>(days); ++i) {
+    const int day = save.day;
+    const int story = save.story;
+    const SimDay d = simulateDay(save, *level, seed, clock, {}, 1.0 / 60);
+    Json line = {{"day", day}, {"story", story}, {"money", save.money}, {"trust", save.trust}, {"grade", gradeOf(save)},
+                 {"members", save.members}, {"hyg", save.hyg}, {"league", leagueJson(save)}, {"achievements", save.ach.size()}};
+    if (d.closed) {
+      line["closed"] = true;
+    } else {
+      const DayReport& r = *d.report;
+      line.update({{"bot", botLevelName(*level)},
+                   {"seed", seed},
+                   {"stars", r.stars},
+                   {"guests", r.guests},
+                   {"left", r.left},
+                   {"mood", r.mood},
+                   {"revenue", r.revenue},
+                   {"costs", r.costs.total},
+                   {"profit", r.profit},
+                   {"trustDelta", r.trustDelta},
+                   {"goalMet", r.goalMet},
+                   {"leagueGained", r.league ? Json(r.league->gained) : Json(nullptr)},
+                   {"rival", r.rival ? Json{{"win", r.rival->win}, {"prize", r.rival->prize}} : Json(nullptr)},
+                   {"expose", r.expose.has_value()},
+                   {"newCard", r.newCard},
+                   {"newAchievements", d.close.achievements.size() + r.achievements.size()}});
+    }
+    printJson(line);
+    clock = nextDayClock(clock);
+  }
+  if (const auto out = args.option("--out")) {
+    std::ofstream f(*out, std::ios::binary);
+    f << saveToText(save) << "\n";
+    if (!f) throw UsageError("cannot write '" + *out + "'");
+  }
   return 0;
 }
 

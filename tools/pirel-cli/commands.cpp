@@ -23,7 +23,7 @@ const std::vector<Command>& commands() {
       {"detect-lang", "detect-lang CODE...", {}, runDetectLang},
       {"derive", "derive [FILE|-] [--weather W] [--lang CODE] [--now MS]", {"--weather", "--lang", "--now"}, runDerive},
       {"plan", "plan [FILE|-] --seed N [--date YYYY-MM-DD]", {"--seed", "--date"}, runPlan},
-      {"simulate", "simulate [FILE|-] --seed N [--days 1] [--bot idle|novice|average|expert] [--date YYYY-MM-DD]", {"--seed", "--days", "--bot", "--date"}, runSimulate},
+      {"simulate", "simulate [FILE|-|--name NAME] --seed N [--days N] [--bot idle|novice|average|expert] [--date YYYY-MM-DD] [--now MS] [--out FILE]", {"--seed", "--days", "--bot", "--date", "--now", "--name", "--out"}, runSimulate},
   };
   return table;
 }
