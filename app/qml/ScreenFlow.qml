@@ -24,8 +24,9 @@ QtObject {
         return Kit.setScreen(Kit.part("../title/TitleScreen.qml"), {}, "title")
     }
 
+    // Until the evening hub is part of the game, Continue opens the next business day.
     function continueGame() {
-        openEvening(true)
+        startDay()
     }
 
     function newGame() {
@@ -119,6 +120,23 @@ QtObject {
     }
 
     function beginDay() {
-        notYet("business day")
+        startDay()
+    }
+
+    // The business day. The hub's morning preparation calls this once it is done; the day screen
+    // hands the finished day to `dayEnded`.
+    function startDay() {
+        if (!Day.start()) return null
+        return Kit.setScreen(Kit.part("../day/DayScreen.qml"), { onEnd: dayEnded }, "day")
+    }
+
+    // Until the evening report exists: a plain account of the day, then the title.
+    function dayEnded(summary) {
+        Kit.clearToasts()
+        const b = Kit.openModal(Kit.part("../day/DaySummary.qml"), { dismiss: false }, { summary: summary })
+        b.content.done.connect(function() {
+            b.close()
+            flow.toTitle()
+        })
     }
 }

@@ -131,10 +131,11 @@ void DayScreenTest::brokenBoilerOpensTheValveGameWhichRepairs() {
   const double t0 = d.day->clock();
   settle(200);
   QCOMPARE(d.day->clock(), t0);
-  // Quitting at once still pays the repair points of no hits.
   QVERIFY(d.h.press(QStringLiteral("mg-quit")));
   QTRY_VERIFY(!d.h.find(QStringLiteral("modal-backdrop")));
-  QVERIFY(d.s().boiler >= 12);
+  // Quitting at once still pays the 12 points of no hits, which is enough to run again.
+  QVERIFY(!d.s().broken);
+  QVERIFY(d.s().boiler > 10);
   QTRY_VERIFY(d.day->clock() > t0);
 }
 

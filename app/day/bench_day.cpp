@@ -1,0 +1,133 @@
+#include "app/day/bench_day.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <QEventLoop>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include "app/day/day_bridge.hpp"
+#include "app/host/host.hpp"
+#include "engine/content/goods.hpp"
+#include "engine/content/guests.hpp"
+#include "engine/content/rooms.hpp"
+#include "engine/day/day.hpp"
+#include "engine/record/save_record.hpp"
+
+namespace pirel::app {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const auto at = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+  return v[std::min(at, v.size() - 1)];
+}
+
+long peakRssKb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return 0;
+}
+
+// A bathhouse late in the story with every room bought and a full store room.
+GameSave busyRecord() {
+  GameSave s = newGameSave("Bench", "ko", 1.7e12);
+  s.day = 30;
+  s.story = 20;
+  s.trust = 900;
+  s.grade = 5;
+  s.money = 5'000'000;
+  for (const Room& r : kRooms) s.roomLv[std::string(r.id)] = 1;
+  for (const Item& it : kItems) s.stock[std::string(it.id)] = 99;
+  return s;
+}
+
+QQuickItem* findScreen(QQuickItem* item) {
+  if (item->objectName() == QLatin1String("game")) return item;
+  for (QQuickItem* c : item->childItems()) {
+    if (QQuickItem* f = findScreen(c)) return f;
+  }
+  return nullptr;
+}
+
+void spin(int msWait) {
+  QEventLoop loop;
+  QTimer::singleShot(msWait, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+}  // namespace
+
+int runDayBench(QQuickWindow& window, QQmlEngine& engine, Host& host, double seconds) {
+  host.app.save = busyRecord();
+  QObject* flow = engine.singletonInstance<QObject*>(qmlTypeId("Pirel", 1, 0, "ScreenFlow"));
+  auto* day = engine.singletonInstance<DayBridge*>(qmlTypeId("Pirel", 1, 0, "Day"));
+  if (!flow || !day) {
+    std::fprintf(stderr, "bench-day: the game's singletons are missing\n");
+    return 2;
+  }
+  QVariant screenVar;
+  QMetaObject::invokeMethod(flow, "startDay", Q_RETURN_ARG(QVariant, screenVar));
+  spin(300);
+  QQuickItem* screen = findScreen(window.contentItem());
+  if (!screen || !day->session()) {
+    std::fprintf(stderr, "bench-day: the day did not start\n");
+    return 2;
+  }
+  // The bench drives the frames itself; the day never closes while it runs.
+  screen->setProperty("manual", true);
+  GameSave& save = *host.app.save;
+  DaySession& s = *day->session();
+  s.len = 1e9;
+  Bot bot = makeBot(BotLevel::Expert, 7);
+
+  Clock::time_point syncDone{};
+  Clock::time_point renderDone{};
+  QObject::connect(&window, &QQuickWindow::afterSynchronizing, &window, [&] { syncDone = Clock::now(); }, Qt::DirectConnection);
+  QObject::connect(&window, &QQuickWindow::afterRendering, &window, [&] { renderDone = Clock::now(); }, Qt::DirectConnection);
+
+  std::vector<double> logic, render;
+  const double dt = 1.0 / 60;
+  const int frames = std::max(1, static_cast<int>(seconds * 60));
+  std::size_t type = 0;
+  for (int f = 0; f < frames; ++f) {
+    // Keep about 120 guests in the house.
+    int live = 0;
+    for (const Guest& g : s.custs) live += g.gone() ? 0 : 1;
+    while (live < 120) {
+      spawnGuest(save, s, kGuestTypes[type++ % kGuestTypes.size()].id);
+      ++live;
+    }
+    const auto start = Clock::now();
+    botAct(bot, save, s, dt);
+    QMetaObject::invokeMethod(screen, "frame", Q_ARG(QVariant, dt));
+    syncDone = renderDone = Clock::time_point{};
+    window.grabWindow();
+    const auto end = Clock::now();
+    const auto synced = syncDone == Clock::time_point{} ? end : syncDone;
+    logic.push_back(ms(synced - start));
+    render.push_back(ms((renderDone == Clock::time_point{} ? end : renderDone) - synced));
+  }
+  std::printf("logic p50 %.2f p95 %.2f p99 %.2f ms\n", percentile(logic, 0.5), percentile(logic, 0.95), percentile(logic, 0.99));
+  std::printf("render p50 %.2f p95 %.2f p99 %.2f ms\n", percentile(render, 0.5), percentile(render, 0.95), percentile(render, 0.99));
+  std::printf("rss_peak_mb %ld\n", peakRssKb() / 1024);
+  return 0;
+}
+
+}  // namespace pirel::app

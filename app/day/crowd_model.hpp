@@ -1,0 +1,131 @@
+#pragma once
+// Where every figure of the day stands: guests by their state, a few extra guests who only make the
+// place look busy, and the staff. Positions are computed here once per frame in the sprite layer's
+// coordinates and handed to the QML delegates; only rows whose drawing changed are signalled, and
+// rows outside the visible band only every sixth frame.
+#include <map>
+#include <string>
+#include <vector>
+
+#include <QAbstractListModel>
+#include <QRectF>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// RoomState has a field named `slots`, which Qt defines as a keyword macro.
+#pragma push_macro("slots")
+#undef slots
+#include "engine/day/session.hpp"
+#pragma pop_macro("slots")
+#include "engine/record/game_save.hpp"
+#include "engine/record/random.hpp"
+
+namespace pirel::app {
+
+class CrowdModel : public QAbstractListModel {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("made by Day")
+  Q_PROPERTY(int guestFigures READ guestFigures NOTIFY countsChanged)
+  Q_PROPERTY(int barks READ barks NOTIFY countsChanged)
+
+ public:
+  enum Role {
+    FidRole = Qt::UserRole + 1,
+    GidRole, KindRole, PicRole, XRole, YRole, ZRole, FlipRole, TagsRole, ReqRole, MoreRole, ChainRole,
+    ProgressRole, UrgentRole, SayRole, EmoteRole, LabelRole
+  };
+  using QAbstractListModel::QAbstractListModel;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QHash<int, QByteArray> roleNames() const override;
+
+  void reset(const GameSave& save, const DaySession& s);
+  void clear();
+  void setBox(const std::string& name, QRectF box) { boxes_[name] = box; }
+  void setView(double scrollY, double visibleH, double layerW, double windowH);
+  // Once per frame. `stepped` says the day advanced (figures walk only then).
+  void update(const DaySession& s, double dt, bool stepped);
+
+  int guestFigures() const { return guestFigures_; }
+  int barks() const { return barks_; }
+
+  // Speech and show.
+  Q_INVOKABLE bool bark(const QString& fid, const QString& group, bool forced = false);
+  Q_INVOKABLE void emote(const QString& fid, const QString& text, int ms = 2200);
+  Q_INVOKABLE void tag(const QString& fid, const QString& tag, int ms);
+  Q_INVOKABLE void sendStaff(const QString& id, const QString& box);
+  Q_INVOKABLE void sendStaffTo(const QString& id, double x, double y);
+  Q_INVOKABLE QString guestFid(double gid) const;
+  Q_INVOKABLE QVariantMap pos(const QString& fid) const;
+  // Request bubbles wholly above and below the visible part of the scene: {up, down, upTop,
+  // downTop}, the tops being those of the nearest bubble each way.
+  Q_INVOKABLE QVariantMap offscreen(double scrollY, double visibleH) const;
+
+ signals:
+  void countsChanged();
+
+ private:
+  struct Shown {
+    double x = -1e9, y = -1e9;
+    int z = 0;
+    bool flip = false;
+    QString tags, req, more, say, emote;
+    bool chain = false, urgent = false;
+    int progress = -1;
+  };
+  struct Figure {
+    QString fid;
+    Id gid = 0;
+    int kind = 0;  // 0 guest, 1 extra, 2 staff
+    QString pic, baseTags, label;
+    double x = 0, y = 0, tx = 0, ty = 0;
+    std::vector<QPointF> way;
+    double next = 0;
+    int last = -1;  // guest state last seen
+    bool flip = false, moving = false;
+    std::string room;  // extras: where it stands; guests: room while in
+    QString say;
+    double sayT = 0;
+    QString emote;
+    double emoteT = 0;
+    std::map<QString, double> timed;  // tag -> seconds left
+    double byeT = -1;
+    double idle = 0, job = 0;  // staff
+    std::string staffId;
+    bool hidden = false;
+    Shown shown;
+  };
+
+  QRectF box(std::string_view name) const;
+  double draw() { return rng_.next(); }
+  void retarget(Figure& f, const Guest& g, const DaySession& s);
+  void updateGuests(const DaySession& s, double dt, bool stepped);
+  void updateExtras(const DaySession& s, double dt, bool stepped);
+  void updateStaff(const DaySession& s, double dt, bool stepped);
+  void move(Figure& f, double speed, double dt);
+  double gapRow(double y) const;
+  QString tagsOf(const Figure& f, const Guest* g, const DaySession& s) const;
+  void tickSpeech(Figure& f, double dt);
+  void publish(const DaySession& s);
+  Figure* find(const QString& fid);
+  const Figure* find(const QString& fid) const;
+  QPointF anchor(std::string_view name) const;
+  QPointF pointIn(std::string_view room);
+
+  std::vector<Figure> figs_;
+  std::vector<std::string> roomOrder_;  // building order of the tiles
+  std::map<std::string, QRectF, std::less<>> boxes_;
+  double scrollY_ = 0, visibleH_ = 860, layerW_ = 390, windowH_ = 860;
+  long frame_ = 0;
+  int guestFigures_ = 0, barks_ = 0;
+  int extrasWanted_ = 0;
+  bool extrasMade_ = false;
+  bool hasCat_ = false;
+  int grade_ = 1, story_ = 0;
+  bool fever_ = false;
+  Mulberry32 rng_{0xc0ffee};
+};
+
+}  // namespace pirel::app

@@ -1,0 +1,61 @@
+#pragma once
+// The open rooms of the running day as a list the scene draws its tiles from. Each refresh compares
+// what a tile shows with what it showed last and signals only the rows and roles that changed.
+#include <QAbstractListModel>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <vector>
+
+// RoomState has a field named `slots`, which Qt defines as a keyword macro.
+#pragma push_macro("slots")
+#undef slots
+#include "engine/day/session.hpp"
+#pragma pop_macro("slots")
+#include "engine/record/game_save.hpp"
+
+namespace pirel::app {
+
+class RoomModel : public QAbstractListModel {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("made by Day")
+
+ public:
+  enum Role {
+    RoomIdRole = Qt::UserRole + 1,
+    FloorRole, SlotsRole, ThemeRole, DecosRole, TempRole, BandRole, DirtyRole, QueueRole,
+    OccupiedRole, SpotsRole, BugsRole, SetRole
+  };
+  using QAbstractListModel::QAbstractListModel;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QHash<int, QByteArray> roleNames() const override;
+
+  // A new day: one row per open room, in `open` order.
+  void reset(const GameSave& save, const DaySession& s);
+  void clear();
+  // Every frame.
+  void refresh(const DaySession& s);
+  Q_INVOKABLE int floorCount(int floor) const;
+
+ private:
+  struct Row {
+    QString id;
+    int floor = 1;
+    int places = 0;
+    QString theme, decos;
+    QString temp;
+    QString band;  // "" in band, "hot", "cold"
+    bool dirty = false;
+    int queue = 0;
+    QString occupied;  // one character per slot: '1' taken, '0' free
+    QVariantList spots, bugs;
+    std::vector<Id> spotIds, bugIds;
+    int set = 0;
+  };
+  std::vector<Row> rows_;
+};
+
+}  // namespace pirel::app

@@ -1,0 +1,191 @@
+import QtQuick
+import QtQuick.Layouts
+import Pirel
+
+// The day's header: day label, clock and pause; money, trust and rating; the goal; the flash
+// mission; the fever gauge with the skills. Everything binds to Day.hud, which changes only when
+// something it shows has changed.
+Rectangle {
+    id: hudRoot
+    objectName: "hud"
+    property string tags: "hud"
+    readonly property var hud: Day.hud
+    readonly property var flash: Day.flash
+    signal pauseRequested()
+    readonly property Item moneyChip: moneyChipItem
+    readonly property Item trustChip: trustChipItem
+    readonly property Item goalItem: goalBox
+    readonly property Item flashItem: flashBox
+    color: Kit.navy
+    implicitHeight: col.implicitHeight + 12
+
+    component Chip: Rectangle {
+        property string tags
+        property string img
+        property string value
+        objectName: tags.split(" ")[0]
+        Layout.fillWidth: true
+        height: 30
+        radius: 15
+        color: "#26FFF4E0"
+        Row {
+            anchors.centerIn: parent
+            spacing: 4
+            Img { visible: parent.parent.img !== ""; name: parent.parent.img; width: 20; height: 20 }
+            Text { text: parent.parent.value; color: Kit.cream; font.family: "Jua"; font.pixelSize: 16 }
+        }
+    }
+
+    component Bar: Rectangle {
+        property real frac: 0
+        property color fill: Kit.amber
+        height: 6
+        radius: 3
+        color: "#33FFF4E0"
+        Rectangle { width: parent.width * Math.max(0, Math.min(1, parent.frac)); height: parent.height; radius: 3; color: parent.fill }
+    }
+
+    ColumnLayout {
+        id: col
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 6 }
+        spacing: 4
+
+        RowLayout {
+            objectName: "hud-row"
+            Layout.fillWidth: true
+            Text {
+                objectName: "day-lbl"
+                property string tags: "day-lbl" + (Day.look.hell ? " hell" : "")
+                Layout.fillWidth: true
+                text: Day.look.dayLabel || ""
+                color: Kit.cream
+                font.family: "Jua"
+                font.pixelSize: 15
+                elide: Text.ElideRight
+            }
+            Column {
+                objectName: "clock"
+                property string tags: "clock"
+                Text {
+                    objectName: "clock-t"
+                    property string tags: "clock-t"
+                    text: hud.clock || ""
+                    color: Kit.paleGold
+                    font.family: "Jua"
+                    font.pixelSize: 20
+                }
+                Bar { width: 60; frac: hud.clockFrac || 0 }
+            }
+            PressButton {
+                tags: "icon-btn pause"
+                text: "Ⅱ"
+                implicitWidth: 40
+                implicitHeight: 36
+                variant: "ghost"
+                Accessible.name: T.t("ui.pause")
+                onActivated: hudRoot.pauseRequested()
+            }
+        }
+
+        RowLayout {
+            objectName: "hud-row"
+            Layout.fillWidth: true
+            spacing: 6
+            Chip { id: moneyChipItem; tags: "chip money"; img: "it_coin"; value: hud.money || "" }
+            Chip { id: trustChipItem; tags: "chip trust"; img: "it_heart"; value: hud.trust || "" }
+            Chip { tags: "chip stars"; value: hud.stars || ""; Accessible.name: T.t("res.rating") }
+        }
+
+        Column {
+            id: goalBox
+            objectName: "goal"
+            property string tags: "goal" + (hud.goalDone ? " done" : "") + (hud.goalFail ? " fail" : "")
+            Layout.fillWidth: true
+            spacing: 2
+            Row {
+                spacing: 6
+                width: parent.width
+                Text { objectName: "goal-k"; text: T.t("ui.goal"); color: Kit.sky; font.pixelSize: 12 }
+                Text {
+                    objectName: "goal-t"
+                    width: parent.width - 80
+                    text: hud.goalText || ""
+                    color: hud.goalDone ? Kit.paleGold : Kit.cream
+                    font.pixelSize: 13
+                    elide: Text.ElideRight
+                }
+            }
+            Bar { width: parent.width; frac: hud.goalFrac || 0; fill: hud.goalFail ? Kit.coral : Kit.teal }
+        }
+
+        Rectangle {
+            id: flashBox
+            objectName: "flash"
+            property string tags: "flash" + (flash.hurry ? " hurry" : "")
+            visible: flash.task !== undefined
+            Layout.fillWidth: true
+            height: visible ? 40 : 0
+            radius: 10
+            color: flash.hurry ? "#80E76F51" : "#40F2A541"
+            Accessible.role: Accessible.AlertMessage
+            Row {
+                anchors { left: parent.left; top: parent.top; margins: 4 }
+                spacing: 6
+                Img { name: "it_flash"; width: 18; height: 18 }
+                Text { objectName: "fl-k"; text: T.t("fl.title"); color: Kit.paleGold; font.family: "Jua"; font.pixelSize: 13 }
+                Text { objectName: "fl-t"; text: flash.task || ""; color: Kit.cream; font.pixelSize: 13 }
+                Text { objectName: "fl-n"; text: flash.count || ""; color: Kit.paleGold; font.family: "Jua"; font.pixelSize: 13 }
+            }
+            Bar { anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 5 } frac: flash.frac || 0; fill: Kit.coral }
+        }
+
+        RowLayout {
+            id: feverBlock
+            objectName: "fever"
+            property string tags: "fever" + (hud.feverOn ? " on" : "")
+            Layout.fillWidth: true
+            spacing: 6
+            Column {
+                Layout.fillWidth: true
+                Text {
+                    objectName: "combo-t"
+                    text: hud.comboText || ""
+                    color: hud.feverOn ? Kit.amber : Kit.cream
+                    font.family: "Jua"
+                    font.pixelSize: 14
+                }
+                Bar { width: parent.width; frac: hud.feverFrac || 0; fill: hud.feverOn ? Kit.coral : Kit.amber }
+            }
+            Row {
+                objectName: "skills"
+                property string tags: "skills"
+                visible: Day.skills.length > 0
+                spacing: 4
+                Repeater {
+                    model: Day.skills
+                    PressButton {
+                        id: skillBtn
+                        required property var modelData
+                        tags: "skill sk-" + modelData.id + (modelData.ready ? " ready" : "")
+                        text: modelData.icon
+                        implicitWidth: 44
+                        implicitHeight: 36
+                        variant: modelData.ready ? "primary" : "ghost"
+                        Accessible.name: T.t("skill." + modelData.id)
+                        Rectangle {
+                            objectName: "skill-cd"
+                            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                            height: parent.height * modelData.cd / 100
+                            radius: parent.radius
+                            color: "#80000000"
+                        }
+                        onActivated: {
+                            if (!Day.skillReady(modelData.id)) return
+                            Day.useSkill(modelData.id)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

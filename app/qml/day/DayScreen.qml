@@ -1,0 +1,602 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Window
+import Pirel
+
+// The business day: HUD on top, the scrolling bathhouse in the middle, the snack bar, laundry and
+// boiler below. One frame loop steps the day through `Day` and shows what it reports.
+Item {
+    id: game
+    objectName: "game"
+    anchors.fill: parent
+    property var onEnd: null
+    property bool blocked: false
+    property bool handedOver: false
+    // Set by the day benchmark, which calls frame() itself.
+    property bool manual: false
+    readonly property var hud: Day.hud
+    readonly property var look: Day.look
+    property string tags: "game" + (hud.feverOn ? " fever-on" : "") + (hud.night ? " night" : "")
+                          + (look.hell ? " hell-day" : "") + (blocked ? " blocked" : "")
+    readonly property bool windowShown: !Kit.window || (Kit.window.visibility !== Window.Minimized && Kit.window.visibility !== Window.Hidden)
+    readonly property bool stepping: !blocked && windowShown && !Kit.anyModalOpen && Day.active
+
+    // ---- the frame loop ---------------------------------------------------------------------------
+
+    FrameAnimation {
+        id: loop
+        running: !game.manual && (Day.active || Day.ended)
+        onTriggered: game.frame(frameTime)
+    }
+
+    function frame(dt) {
+        const events = Day.frame(Math.min(0.1, dt), stepping)
+        if (events.length > 0) feedback.show(events)
+        if (stepping) refreshOffscreen(Math.min(0.1, dt))
+        if (Day.ended && !handedOver) endOfDay()
+        else placeBoxesSometimes()
+    }
+
+    property int frameNo: 0
+    property real offTimer: 0
+    property int offUp: 0
+    property int offDown: 0
+    property var offTops: ({ up: 0, down: 0 })
+
+    // Four times a second: how many request bubbles lie out of sight above and below.
+    function refreshOffscreen(dt) {
+        offTimer -= dt
+        if (offTimer > 0) return
+        offTimer = 0.25
+        if (scene.contentHeight <= scene.height + 4) {
+            offUp = 0
+            offDown = 0
+            return
+        }
+        const o = Day.crowd.offscreen(scene.contentY, scene.height)
+        offUp = o.up
+        offDown = o.down
+        offTops = { up: o.upTop, down: o.downTop }
+    }
+
+    function scrollToBubble(which) {
+        const top = offTops[which]
+        const to = Math.max(0, Math.min(scene.contentHeight - scene.height, top - scene.height / 2))
+        if (Kit.reducedMotion) scene.contentY = to
+        else { scrollAnim.to = to; scrollAnim.restart() }
+    }
+    NumberAnimation { id: scrollAnim; target: scene; property: "contentY"; duration: 300; easing.type: Easing.OutCubic }
+    // Every 30th frame the sprite layer learns where the tiles stand now (they move only on resize).
+    function placeBoxesSometimes() {
+        frameNo += 1
+        if (frameNo % 30 === 1) placeBoxes()
+        Day.setView(scene.contentY, scene.height, npcLayer.width, Kit.window ? Kit.window.height : height)
+    }
+
+    function placeBoxes() {
+        const l = lobby.mapToItem(npcLayer, 0, 0, lobby.width, lobby.height)
+        Day.setBox("lobby", l.x, l.y, l.width, l.height)
+        for (const tile of floors.tiles()) {
+            const r = tile.mapToItem(npcLayer, 0, 0, tile.width, tile.height)
+            Day.setBox(tile.roomId, r.x, r.y, r.width, r.height)
+        }
+        for (const [name, item] of [["snack", bar.snackButton], ["wash", bar.washButton], ["boiler", bar.boilerButton]]) {
+            const r = item.mapToItem(npcLayer, 0, 0, item.width, item.height)
+            Day.setBox(name, r.x, Math.min(r.y, npcLayer.height - 40), r.width, 40)
+        }
+        npcLayer.height = sceneColumn.height
+    }
+
+    function endOfDay() {
+        handedOver = true
+        blocked = true
+        Kit.removeAllModals()
+        Qt.callLater(() => {})
+        endTimer.start()
+    }
+    Timer {
+        id: endTimer
+        interval: 500
+        onTriggered: {
+            const summary = Day.finish()
+            if (game.onEnd) game.onEnd(summary)
+        }
+    }
+
+    // ---- taps -----------------------------------------------------------------------------------
+
+    function tapFigure(fig) {
+        if (fig.req !== "") {
+            if (Day.serve(fig.gid)) {
+                Kit.vibrate(15)
+            } else if (fig.req !== "help") {
+                Kit.showToast(T.t("ui.outOfStock"), "bad", 1400, "it_" + fig.req)
+                bar.shake("snack")
+            }
+            return
+        }
+        if (fig.kind === 0) Kit.floatText(fig, T.t("cust." + fig.ftags.split(" ")[1].substring(2)), "info")
+        else if (fig.kind === 1) {
+            if (fig.ftags.indexOf("is-cat") >= 0) Kit.floatText(fig, T.t("ee.meow"), "info")
+            else Day.crowd.bark(fig.fid, Math.random() < 0.5 ? "chat" : "local", true)
+        }
+    }
+
+    function tapSpot(tile, spot, item) {
+        if (!Day.cleanStain(tile.roomId, spot.id)) return
+        Kit.burst(item, "sparkle", 7)
+        Kit.vibrate(12)
+        Kit.floatText(item, T.t("fx.sparkle"), "good")
+    }
+
+    function tapBug(tile, bug, item) {
+        if (!Day.catchPest(tile.roomId, bug.id)) return
+        Kit.burst(item, "steam", 6)
+        Kit.vibrate(20)
+        Kit.floatText(item, T.t("hyg.kill"), "good")
+    }
+
+    function tapTemp(tile, button) {
+        const r = Day.fixTemperature(tile.roomId)
+        if (r === "ok") {
+            Kit.vibrate(12)
+        } else if (r === "broken") {
+            Kit.showToast(T.t("boiler.broken"), "bad", 1500)
+            bar.shake("boiler")
+        } else {
+            Kit.floatText(button, T.t("room.tempOk"), "good")
+        }
+    }
+
+    function openRoom(roomId) {
+        Kit.openModal(Kit.part("../day/RoomSheet.qml"), { sheet: true }, { roomId: roomId })
+    }
+
+    function openSnack() {
+        const b = Kit.openModal(Kit.part("../day/SnackSheet.qml"), { sheet: true })
+        b.content.playGame.connect(function(id) {
+            b.close()
+            game.playService(id)
+        })
+    }
+
+    function wash(button) {
+        const r = Day.startWash()
+        if (r === "ok") {
+            Kit.vibrate(15)
+            Kit.showToast(T.t("wash.start"), "info", 1400, "it_towel")
+            Day.sendStaff("player", "lobby")
+        } else {
+            Kit.floatText(button, T.t(r === "busy" ? "wash.busy" : "wash.empty"), "info")
+        }
+    }
+
+    function boiler(button) {
+        const r = Day.boilerTap(Date.now())
+        if (r === "egg") {
+            Kit.showToast(T.t("ee.boilerTap"), "story", 3000, "ch_taesik")
+            ScreenFlow.grantEgg("boilertap")
+        } else if (r === "ok") {
+            Kit.showToast(T.t("boiler.ok"), "info", 1200)
+        } else if (r === "game") {
+            openGame("valve", function(hits) {
+                const added = Day.repairBoiler(hits)
+                Kit.floatText(bar.boilerButton, "+" + added, "good")
+                if (hits === 3) Kit.burst(bar.boilerButton, "steam", 14)
+            })
+        }
+    }
+
+    // A service mini-game: the day stands still until it returns its result.
+    function openGame(id, done) {
+        blocked = true
+        const file = { valve: "ValveGame.qml", egg: "EggGame.qml", sikhye: "SikhyeGame.qml", towel: "TowelGame.qml" }[id]
+        const b = Kit.openModal(Kit.part("../day/mg/" + file), { cls: "mg-modal", dismiss: false })
+        if (b.content.secretFound) b.content.secretFound.connect(() => ScreenFlow.grantEgg("rainbow"))
+        b.content.finished.connect(function(result) {
+            b.close()
+            game.blocked = false
+            done(result)
+        })
+    }
+
+    function playService(id) {
+        Day.gameStarted(id)
+        openGame(id, function(result) {
+            if (id === "egg") {
+                Day.addReward("egg", 2 * result.good)
+                if (result.gold) ScreenFlow.grantEgg("goldegg")
+            } else {
+                Day.addReward(id, result)
+            }
+            Game.saveGame()
+        })
+    }
+
+    function pause() {
+        if (blocked || !Day.active) return
+        blocked = true
+        Kit.openModal(Kit.part("../day/PauseMenu.qml"), {
+            onClose: function() { game.blocked = Day.ended }
+        })
+    }
+
+    onWindowShownChanged: if (!windowShown && !blocked && Day.active) pause()
+
+    // ---- layout ---------------------------------------------------------------------------------
+
+    // "▲ n" / "▼ n": request bubbles out of sight; a press glides to the nearest.
+    component OffIndicator: PressButton {
+        property string which
+        property int count
+        tags: "off-ind " + which
+        visible: count > 0
+        text: (which === "up" ? "▲ " : "▼ ") + count
+        fontSize: 14
+        implicitWidth: 64
+        implicitHeight: 32
+        variant: "primary"
+        x: (game.width - width) / 2
+        z: 50
+        Accessible.name: T.t("ui.offscreen")
+        onActivated: game.scrollToBubble(which)
+    }
+
+    Rectangle { anchors.fill: parent; color: hud.night ? "#1b2340" : "#f4e6cf" }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        DayHud {
+            id: hudBox
+            Layout.fillWidth: true
+            onPauseRequested: game.pause()
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+
+            Flickable {
+                id: scene
+                objectName: "scene"
+                property string tags: "scene w-" + look.weather + (look.market ? " market" : "")
+                anchors.fill: parent
+                contentWidth: width
+                contentHeight: sceneColumn.height
+                boundsBehavior: Flickable.StopAtBounds
+                onWidthChanged: Qt.callLater(game.placeBoxes)
+
+                Column {
+                    id: sceneColumn
+                    width: scene.width
+                    spacing: 6
+                    topPadding: 6
+                    bottomPadding: 16
+
+                    Rectangle {
+                        id: lobby
+                        objectName: "lobby"
+                        property string tags: "lobby" + (look.market ? " market" : "")
+                        width: parent.width - 12
+                        x: 6
+                        height: 150
+                        radius: 14
+                        color: "#e9cfa6"
+                        clip: true
+                        Img { anchors.fill: parent; name: "lobby_counter"; fillMode: Image.PreserveAspectCrop }
+                        Rectangle {
+                            objectName: "lobby-sign"
+                            property string tags: "lobby-sign"
+                            anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: 6 }
+                            width: signText.implicitWidth + 20
+                            height: 28
+                            radius: 10
+                            color: Kit.navy
+                            Text {
+                                id: signText
+                                anchors.centerIn: parent
+                                text: "♨ " + T.t("app.short") + " · " + T.t("room.lobby")
+                                color: Kit.paleGold
+                                font.family: "Jua"
+                                font.pixelSize: 15
+                            }
+                        }
+                        Item { objectName: "lobby-in"; property string tags: "lobby-in"; x: 0; width: parent.width * 0.3; height: parent.height }
+                        Item { objectName: "lobby-door"; property string tags: "lobby-door"; x: parent.width * 0.3; width: parent.width * 0.4; height: parent.height }
+                        Item { objectName: "lobby-out"; property string tags: "lobby-out"; x: parent.width * 0.7; width: parent.width * 0.3; height: parent.height }
+                        Row {
+                            objectName: "shelf"
+                            property string tags: "shelf"
+                            visible: Day.shelf.length > 0
+                            anchors { left: parent.left; top: parent.top; margins: 8 }
+                            spacing: 4
+                            Accessible.name: T.t("shelf.title")
+                            Repeater {
+                                model: Day.shelf
+                                Row {
+                                    required property var modelData
+                                    objectName: "shelf-it"
+                                    property string tags: "shelf-it" + (modelData.n <= 0 ? " empty" : "")
+                                    Img { name: "it_" + modelData.id; width: 20; height: 20 }
+                                    Text { text: modelData.n; font.pixelSize: 12; color: Kit.navy }
+                                }
+                            }
+                        }
+                        Row {
+                            objectName: "season-garland"
+                            property string tags: "season-garland sg-" + look.festival.split("|")[0]
+                            visible: look.festival !== ""
+                            anchors { right: parent.right; top: parent.top; margins: 8 }
+                            Repeater {
+                                model: look.festival !== "" ? 7 : 0
+                                Text { text: look.festival.split("|")[1]; font.pixelSize: 14 }
+                            }
+                        }
+                        Row {
+                            id: groupRack
+                            objectName: "grp-rack"
+                            property string tags: "grp-rack"
+                            visible: !Day.ended
+                            anchors { left: parent.left; bottom: parent.bottom; margins: 6 }
+                            spacing: 6
+                            Repeater {
+                                model: Day.groups
+                                PressButton {
+                                    required property var modelData
+                                    tags: "grp-card sc-" + modelData.scope + (modelData.urgent ? " urgent" : "")
+                                    text: modelData.icon + " " + T.t("grp." + modelData.g) + " · " + T.t("grp.checkin") + " " + modelData.ring + "%"
+                                    fontSize: 13
+                                    implicitHeight: 36
+                                    variant: modelData.urgent ? "danger" : "teal"
+                                    onActivated: if (Day.checkInGroup(modelData.id)) Kit.vibrate([15, 20, 15])
+                                }
+                            }
+                        }
+                    }
+
+                    Repeater {
+                        id: floors
+                        model: [1, 2, 3, 4]
+                        function tiles() {
+                            const out = []
+                            for (let i = 0; i < count; ++i) {
+                                const f = itemAt(i)
+                                if (f) for (const t of f.tiles()) out.push(t)
+                            }
+                            return out
+                        }
+                        Column {
+                            id: floorBlock
+                            required property int modelData
+                            readonly property int rooms: look.floors ? look.floors[modelData - 1] : 0
+                            visible: rooms > 0 || modelData <= 2
+                            width: sceneColumn.width
+                            spacing: 4
+                            function tiles() {
+                                const out = []
+                                for (let i = 0; i < grid.children.length; ++i) {
+                                    const c = grid.children[i]
+                                    if (c.roomId !== undefined && c.visible) out.push(c)
+                                }
+                                return out
+                            }
+                            Text {
+                                objectName: "floor-t"
+                                property string tags: "floor-t" + (floorBlock.modelData === 4 ? " f4" : "")
+                                x: 10
+                                text: T.t("room.floor" + floorBlock.modelData)
+                                font.family: "Jua"
+                                font.pixelSize: 16
+                                color: hud.night ? Kit.cream : Kit.wood
+                            }
+                            Grid {
+                                id: grid
+                                objectName: "grid"
+                                property string tags: "grid" + (look.twoCols ? " cols-2" : "")
+                                x: 6
+                                columns: look.twoCols ? 2 : 3
+                                spacing: 6
+                                readonly property real cell: (sceneColumn.width - 12 - (columns - 1) * spacing) / columns
+                                Repeater {
+                                    model: Day.rooms
+                                    RoomTile {
+                                        visible: floor === floorBlock.modelData
+                                        width: visible ? grid.cell : 0
+                                        height: visible ? grid.cell * 0.92 : 0
+                                        screen: game
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+
+                Item {
+                    id: npcLayer
+                    objectName: "npc-layer"
+                    property string tags: "npc-layer"
+                    width: sceneColumn.width
+                    height: sceneColumn.height
+                    Repeater {
+                        model: Day.crowd
+                        Figure { screen: game }
+                    }
+                    Repeater {
+                        model: Day.haps
+                        PressButton {
+                            required property var modelData
+                            tags: "hap hk-" + modelData.k + " on-" + modelData.on
+                            text: modelData.icon + " " + T.t("hap." + modelData.k + ".btn") + (modelData.need > 1 ? " " + Math.min(modelData.taps, modelData.need) + "/" + modelData.need : "")
+                            fontSize: 13
+                            implicitHeight: 34
+                            variant: "primary"
+                            z: 900
+                            x: game.hapPlace(modelData).x
+                            y: game.hapPlace(modelData).y
+                            onActivated: if (Day.tapHappening(modelData.id)) Kit.vibrate(10)
+                        }
+                    }
+                    Item { id: drops; anchors.fill: parent; z: 950 }
+                }
+            }
+
+            OffIndicator { which: "up"; count: game.offUp; y: 6 }
+            OffIndicator { which: "down"; count: game.offDown; y: parent.height - 42 }
+        }
+
+        BottomBar {
+            id: bar
+            Layout.fillWidth: true
+            onSnack: game.openSnack()
+            onWash: (button) => game.wash(button)
+            onBoiler: (button) => game.boiler(button)
+        }
+    }
+
+    // The fever glow over everything while fever runs.
+    Rectangle {
+        objectName: "fever-fx"
+        property string tags: "fever-fx"
+        anchors.fill: parent
+        visible: hud.feverOn
+        color: "transparent"
+        border.width: 6
+        border.color: "#c0F2A541"
+        enabled: false
+    }
+
+    function hapPlace(h) {
+        const box = h.room !== "" ? floors.tiles().find(t => t.roomId === h.room) : null
+        if (box) {
+            const r = box.mapToItem(npcLayer, 0, 0, box.width, box.height)
+            return { x: r.x + 6, y: r.y + r.height * 0.3 }
+        }
+        return { x: lobby.x + lobby.width * 0.35, y: lobby.y + 40 }
+    }
+
+
+    // ---- anchors and helpers for the feedback -----------------------------------------------------
+
+    readonly property Item moneyChip: hudBox.moneyChip
+    readonly property Item goalItem: hudBox.goalItem
+    readonly property Item flashItem: hudBox.flashItem
+    readonly property Item lobbyItem: lobby
+    readonly property Item washButton: bar.washButton
+
+    function findChildByFid(fid) {
+        for (let i = 0; i < npcLayer.children.length; ++i) {
+            const c = npcLayer.children[i]
+            if (c.fid === fid) return c
+        }
+        return null
+    }
+
+    function tileOf(room) {
+        return floors.tiles().find(t => t.roomId === room) || null
+    }
+
+    function shakeBar(which) { bar.shake(which) }
+
+    readonly property var drinkIcons: ({ sikhye: "🥤", sujeong: "🍵", banana: "🍌🥛", coffee: "🧋", pumpkin: "🎃🥤" })
+    readonly property var foodIcons: ({ ramen: "🍜", soup: "🍲", gimbap: "🍙", tteokbokki: "🌶️", squid: "🦑", garaetteok: "🍡",
+                                        potato: "🥔", bingsu: "🍧", naengmyeon: "🥢", goguma: "🍠", tangerine: "🍊",
+                                        tteokguk: "🥣", songpyeon: "🌕" })
+
+    // How a guest shows what it got.
+    function servedReaction(fid, item) {
+        if (fid === "" || item === "" || item === "help") return
+        if (item === "towel") {
+            Day.crowd.tag(fid, "hat", 600000)
+            Day.crowd.emote(fid, "🐑", 2200)
+        } else if (item === "egg") {
+            Day.crowd.emote(fid, "🥚💥", 2200)
+            const f = findChildByFid(fid)
+            if (f) Kit.floatText(f, T.t("fx.eggHead"), "info")
+        } else if (drinkIcons[item]) {
+            Day.crowd.tag(fid, "drinking", 2400)
+            Day.crowd.emote(fid, drinkIcons[item], 2400)
+        } else {
+            Day.crowd.tag(fid, "eating", 3200)
+            Day.crowd.emote(fid, foodIcons[item] || "😋", 3200)
+        }
+    }
+
+    readonly property var dropPictures: ({ coin: "it_coin", heart: "it_heart", egg: "ee_goldegg", wallet: "it_ledger" })
+    function placeDrop(e) {
+        const t = tileOf(e.room)
+        if (!t) return
+        const r = t.mapToItem(npcLayer, 0, 0, t.width, t.height)
+        const x = Math.max(8, Math.min(npcLayer.width - 48, r.x + r.width * (0.16 + 0.68 * e.fx)))
+        const y = r.y + r.height * (0.5 + 0.4 * e.fy)
+        dropComponent.createObject(drops, { x: x, y: y - 20, kind: e.kind, value: e.value })
+    }
+
+    Component {
+        id: dropComponent
+        Item {
+            id: drop
+            property string kind
+            property int value
+            property bool taken: false
+            objectName: "drop-item"
+            property string tags: "drop-item k-" + kind + (fading ? " fade" : "")
+            property bool fading: false
+            width: 30
+            height: 30
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: T.t("drop." + kind)
+            Img { anchors.fill: parent; name: game.dropPictures[drop.kind] || "" }
+            opacity: fading ? 0 : 1
+            Behavior on opacity { NumberAnimation { duration: Kit.dur(400) } }
+            Timer { interval: 7000; running: true; onTriggered: { drop.fading = true; gone.start() } }
+            Timer { id: gone; interval: 400; onTriggered: drop.destroy() }
+            function take() {
+                if (taken) return
+                taken = true
+                const got = Day.dropReward(kind, value)
+                if (got < 0) return
+                Kit.vibrate(10)
+                Kit.burst(drop, kind === "heart" ? "heart" : "gold", 8)
+                const text = kind === "coin" ? "+" + T.number(got) : kind === "heart" ? "♥ +1" : kind === "egg" ? T.t("item.egg") + " +5" : T.t("fx.wallet")
+                Kit.floatText(drop, text, "gold")
+                if (kind === "coin" || kind === "wallet") Kit.flyIcons(drop, game.moneyChip, "it_coin", 2)
+                if (kind === "heart") Kit.flyIcons(drop, hudBox.trustChip, "it_heart", 1)
+                drop.destroy()
+            }
+            MouseArea { anchors.fill: parent; onPressed: drop.take() }
+            Keys.onPressed: (e) => { if (e.key === Qt.Key_Return || e.key === Qt.Key_Enter || e.key === Qt.Key_Space) { e.accepted = true; drop.take() } }
+        }
+    }
+
+    property DayFeedback feedback: DayFeedback { screen: game }
+
+    // Escape opens the pause menu when nothing is open (with a modal open the game's one Escape
+    // handler closes it instead).
+    focus: true
+    Keys.onShortcutOverride: (event) => { if (event.key === Qt.Key_Escape && !Kit.anyModalOpen) event.accepted = true }
+    Keys.onEscapePressed: pause()
+    Component.onCompleted: {
+        forceActiveFocus()
+        Qt.callLater(placeBoxes)
+        if (look.hell) {
+            announce.text = T.t("hell.start", { e: T.t("hell." + look.hell) })
+            announce.icon = "🔥"
+        } else if (look.memDay) {
+            announce.text = T.t("md.start"); announce.icon = "🎫"
+        } else if (look.market) {
+            announce.text = T.t("market.open"); announce.icon = "🏮"
+        }
+        if (announce.text !== "") announce.start()
+    }
+    Timer {
+        id: announce
+        property string text: ""
+        property string icon: ""
+        interval: look.hell ? 600 : 800
+        onTriggered: feedback.banner(text, icon)
+    }
+}

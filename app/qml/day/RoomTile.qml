@@ -1,0 +1,148 @@
+import QtQuick
+import Pirel
+
+// One open room: picture, name (opens the room sheet), temperature button, places, queue, stains,
+// pests and steam. The role values come from Day.rooms and change only when what they show does.
+Rectangle {
+    id: tile
+    required property string roomId
+    required property int floor
+    required property int slots
+    required property string theme
+    required property string decos
+    required property string temp
+    required property string band
+    required property bool dirty
+    required property int queue
+    required property string occupied
+    required property var spots
+    required property var bugs
+    property Item screen: null
+    objectName: "room"
+    property string tags: "room r-" + roomId + " cap-" + slots + (theme ? " th-" + theme : "")
+                          + (band !== "" ? " off" : "") + (dirty ? " dirty" : "") + (bugs.length > 0 ? " buggy" : "")
+    radius: 12
+    color: band !== "" ? "#f6d3c4" : "#fff8ec"
+    border.width: 2
+    border.color: dirty ? "#8a6a3a" : "#33121a33"
+    clip: true
+
+    Img {
+        objectName: "room_" + tile.roomId
+        anchors { fill: parent; margins: 3; topMargin: 26 }
+        name: "room_" + tile.roomId
+        fillMode: Image.PreserveAspectCrop
+        opacity: 0.9
+    }
+    // A film of grime while the room is dirty.
+    Rectangle { anchors.fill: parent; color: "#30604020"; visible: tile.dirty; radius: tile.radius }
+
+    Row {
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 3 }
+        spacing: 3
+        PressButton {
+            tags: "room-name"
+            text: T.t("room." + tile.roomId)
+            fontSize: 12
+            implicitHeight: 22
+            width: tile.width - 52
+            onActivated: tile.screen.openRoom(tile.roomId)
+        }
+        PressButton {
+            id: tempBtn
+            tags: "temp" + (tile.band !== "" ? " bad " + tile.band : "")
+            text: tile.temp
+            fontSize: 12
+            implicitHeight: 22
+            implicitWidth: 44
+            variant: tile.band === "hot" ? "danger" : tile.band === "cold" ? "teal" : "plain"
+            Accessible.name: T.t("room.temp")
+            onActivated: tile.screen.tapTemp(tile, tempBtn)
+        }
+    }
+
+    Row {
+        objectName: "occ"
+        anchors { left: parent.left; bottom: parent.bottom; margins: 5 }
+        spacing: 3
+        Repeater {
+            model: tile.slots
+            Rectangle {
+                required property int index
+                objectName: "slot"
+                property string tags: "slot" + (tile.occupied.charAt(index) === "1" ? " on" : "")
+                width: 9; height: 9; radius: 5
+                color: tile.occupied.charAt(index) === "1" ? Kit.amber : "#55121a33"
+            }
+        }
+    }
+    Item { objectName: "queue"; anchors.right: parent.right; anchors.bottom: parent.bottom; width: 1; height: 1 }
+    Rectangle {
+        objectName: "q-badge"
+        property string tags: "q-badge" + (tile.queue > 0 ? " on" : "")
+        visible: tile.queue > 0
+        anchors { right: parent.right; bottom: parent.bottom; margins: 4 }
+        width: qText.implicitWidth + 10; height: 18; radius: 9
+        color: Kit.coral
+        Text { id: qText; anchors.centerIn: parent; text: tile.queue > 0 ? "+" + tile.queue : ""; color: "white"; font.pixelSize: 11; font.bold: true }
+    }
+
+    Item {
+        objectName: "spots"
+        anchors.fill: parent
+        z: 5
+        Repeater {
+            model: tile.spots
+            Rectangle {
+                id: spot
+                required property var modelData
+                objectName: "spot"
+                property string tags: "spot"
+                x: modelData.x * tile.width - width / 2
+                y: modelData.y * tile.height - height / 2
+                width: 26; height: 20; radius: 10
+                color: "#a0704a20"
+                activeFocusOnTab: true
+                border.width: activeFocus ? 2 : 0
+                border.color: Kit.teal
+                Accessible.role: Accessible.Button
+                Accessible.name: T.t("room.dirty")
+                function press() { tile.screen.tapSpot(tile, modelData, spot) }
+                MouseArea { anchors.fill: parent; anchors.margins: -6; onPressed: spot.press() }
+                Keys.onPressed: (e) => { if (e.key === Qt.Key_Return || e.key === Qt.Key_Enter || e.key === Qt.Key_Space) { e.accepted = true; spot.press() } }
+            }
+        }
+    }
+    Item {
+        objectName: "bugs"
+        anchors.fill: parent
+        z: 6
+        Repeater {
+            model: tile.bugs
+            Text {
+                id: bug
+                required property var modelData
+                objectName: "bug"
+                property string tags: "bug " + modelData.k
+                x: modelData.x * tile.width - width / 2
+                y: modelData.y * tile.height - height / 2
+                text: modelData.k === "roach" ? "🪳" : "🦟"
+                font.pixelSize: 20
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: T.t("hyg." + modelData.k)
+                function press() { tile.screen.tapBug(tile, modelData, bug) }
+                MouseArea { anchors.fill: parent; anchors.margins: -6; onPressed: bug.press() }
+                Keys.onPressed: (e) => { if (e.key === Qt.Key_Return || e.key === Qt.Key_Enter || e.key === Qt.Key_Space) { e.accepted = true; bug.press() } }
+            }
+        }
+    }
+    Text {
+        objectName: "steam"
+        anchors { right: parent.right; top: parent.top; topMargin: 26; rightMargin: 6 }
+        visible: tile.temp !== "" && parseInt(tile.temp) >= 38
+        text: "♨"
+        color: "#c0ffffff"
+        font.pixelSize: 16
+    }
+}

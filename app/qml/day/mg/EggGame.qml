@@ -1,0 +1,75 @@
+import QtQuick
+import Pirel
+
+// Stone-baked eggs: take each egg off the grill while it is golden brown. Returns {good, gold}.
+GameFrame {
+    id: mg
+    property Item modal: null
+    property string tags: "mg mg-egg"
+    property bool shown: false
+    signal finished(var result)
+    icon: "it_egg"
+    title: T.t("mg.egg.title")
+    help: T.t("mg.egg.help")
+    status: T.t("item.egg") + " " + eggs.good
+    over: shown
+    grade: T.t(eggs.good >= 5 ? "mg.perfect" : eggs.good >= 3 ? "mg.good" : "mg.miss")
+    reward: T.t("item.egg") + " +" + 2 * eggs.good
+    onOk: finished({ good: eggs.good, gold: eggs.gold })
+    onQuit: finished({ good: eggs.good, gold: eggs.gold })
+
+    EggModel { id: eggs }
+    FrameAnimation {
+        running: !eggs.over
+        onTriggered: {
+            if (eggs.step(frameTime) > 0) mg.sound("bad")
+            if (eggs.over) resultTimer.start()
+        }
+    }
+    Timer { id: resultTimer; interval: 400; onTriggered: mg.shown = true }
+    function sound(name) {}
+
+    Rectangle {
+        id: grill
+        objectName: "grill"
+        width: parent.width
+        height: 150
+        radius: 16
+        color: "#3a2a2a"
+        Grid {
+            anchors.centerIn: parent
+            columns: 3
+            spacing: 14
+            Repeater {
+                model: eggs.eggs
+                Rectangle {
+                    id: egg
+                    required property var modelData
+                    required property int index
+                    objectName: "egg"
+                    property string tags: "egg" + (modelData.gold ? " gold" : "") + (modelData.ready ? " ready" : "")
+                                          + (modelData.state !== "grill" ? " " + modelData.state : "")
+                    width: 46; height: 58; radius: 23
+                    color: modelData.colour
+                    opacity: modelData.state === "grill" ? 1 : 0.25
+                    border.width: activeFocus ? 3 : modelData.ready ? 2 : 0
+                    border.color: activeFocus ? Kit.teal : Kit.paleGold
+                    activeFocusOnTab: modelData.state === "grill"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: T.t("item.egg")
+                    function take() {
+                        const r = eggs.tap(index)
+                        if (r === "picked") {
+                            Kit.burst(egg, modelData.gold ? "gold" : "sparkle", modelData.gold ? 16 : 6)
+                            Kit.floatText(egg, modelData.gold ? "✨" : T.t("mg.good"), "good")
+                        } else if (r === "wasted") {
+                            Kit.floatText(egg, T.t("mg.miss"), "bad")
+                        }
+                    }
+                    MouseArea { anchors.fill: parent; onPressed: egg.take() }
+                    Keys.onPressed: (e) => { if (e.key === Qt.Key_Return || e.key === Qt.Key_Enter || e.key === Qt.Key_Space) { e.accepted = true; egg.take() } }
+                }
+            }
+        }
+    }
+}
