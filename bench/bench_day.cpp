@@ -2,6 +2,7 @@
 // bot at 60 frames a second.
 #include <benchmark/benchmark.h>
 
+#include "bench_records.hpp"
 #include "engine/day/day.hpp"
 #include "engine/record/progression.hpp"
 #include "engine/record/save_record.hpp"
@@ -12,21 +13,7 @@ using namespace pirel;
 
 constexpr LocalDate kDate{2026, 3, 16};
 
-GameSave busyRecord() {
-  GameSave save = newGameSave("Bench", "en", 0);
-  save.story = 28;
-  save.day = 60;
-  save.seenTut = true;
-  save.trust = 7000;
-  save.dir = "local";
-  for (const auto& room : kRooms) save.roomLv[std::string(room.id)] = 2;
-  for (auto& [item, n] : save.stock) n = 99;
-  save.suppliers = {"mart", "drinks", "bakery", "tea"};
-  save.alba = {{.role = "cleaner"}, {.role = "server"}, {.role = "guide"}, {.role = "laundry"}};
-  save.staffOn["sora"] = true;
-  openUnlockedRooms(save);
-  return save;
-}
+using bench::busyRecord;
 
 // A session mid-day with 150 guests spread over the rooms.
 void BM_StepWith150Guests(benchmark::State& state) {

@@ -2,6 +2,7 @@
 // bot at 60 frames a second, settlement, evening close) as `pirel-cli simulate` plays it.
 #include <benchmark/benchmark.h>
 
+#include "bench_records.hpp"
 #include "engine/day/day.hpp"
 #include "engine/evening/settle_sim.hpp"
 #include "engine/record/progression.hpp"
@@ -13,27 +14,16 @@ using namespace pirel;
 
 constexpr Clock kClock{1773619200000.0, {2026, 3, 16}};
 
-// Free play with every system of the settlement in use: league, rival, members, hygiene, reviews.
-GameSave busyRecord() {
-  GameSave save = newGameSave("Bench", "en", 0);
-  save.story = 28;
-  save.day = 60;
-  save.seenTut = true;
-  save.trust = 7000;
+// The busy free-play record with members and a full review list, so every settlement step works.
+GameSave settleRecord() {
+  GameSave save = bench::busyRecord();
   save.members = 60;
-  save.dir = "local";
-  for (const auto& room : kRooms) save.roomLv[std::string(room.id)] = 2;
-  for (auto& [item, n] : save.stock) n = 99;
-  save.suppliers = {"mart", "drinks", "bakery", "tea"};
-  save.alba = {{.role = "cleaner"}, {.role = "server"}, {.role = "guide"}, {.role = "laundry"}};
-  save.staffOn["sora"] = true;
   for (int r = 0; r < 12; ++r) save.reviews.push_back(Review{.type = "solo", .stars = 4, .day = 48 + r});
-  openUnlockedRooms(save);
   return save;
 }
 
 void BM_SettleOnly(benchmark::State& state) {
-  GameSave base = busyRecord();
+  GameSave base = settleRecord();
   DaySession played = planDay(base, 3, kClock.today);
   Bot bot = makeBot(BotLevel::Expert, 3);
   playDay(bot, base, played, 1.0 / 60);
@@ -46,7 +36,7 @@ void BM_SettleOnly(benchmark::State& state) {
 BENCHMARK(BM_SettleOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_FullDayExpertBot(benchmark::State& state) {
-  const GameSave base = busyRecord();
+  const GameSave base = settleRecord();
   std::uint32_t seed = 1;
   for (auto _ : state) {
     GameSave save = base;

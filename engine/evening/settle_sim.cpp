@@ -1,8 +1,7 @@
 #include "engine/evening/settle_sim.hpp"
 
-#include <algorithm>
-
 #include "engine/day/plan.hpp"
+#include "engine/meta/closed_day.hpp"
 #include "engine/meta/missions.hpp"
 #include "engine/record/progression.hpp"
 #include "engine/story/regulars.hpp"
@@ -12,28 +11,13 @@ namespace pirel {
 
 Clock nextDayClock(const Clock& clock) { return {clock.nowMs + 86400000.0, addDays(clock.today, 1)}; }
 
-namespace {
-
-// The closed day as the morning runs it, for callers without their own: the fixed costs without
-// fuel (never below 0), a league day that earns nothing, one closed day less.
-void closedDayDefault(GameSave& save, const Clock&) {
-  const DayCosts c = dayCosts(save, CostInput{});
-  save.money = std::max<std::int64_t>(0, save.money - (c.rent + c.wages));
-  if (save.story >= kLeagueFromStory) {
-    const auto r = leagueDay(save.league, LeagueDayInput{}, gradeOf(save));
-    if (r.end) save.money += r.end->prize;
-  }
-  save.closed -= 1;
-  save.day = std::min(100000, save.day + 1);
-}
-
-}  // namespace
 
 SimDay simulateDay(GameSave& save, BotLevel level, std::uint32_t seed, const Clock& clock, const SimHooks& hooks, double dt) {
   SimDay out;
   beginDayRooms(save);
   if (closedDayDue(save)) {
-    (hooks.closedDay ? hooks.closedDay : closedDayDefault)(save, clock);
+    if (hooks.closedDay) hooks.closedDay(save, clock);
+    else runClosedDay(save);
     save.lastSeen = clock.nowMs;
     out.closed = true;
     return out;

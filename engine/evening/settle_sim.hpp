@@ -15,7 +15,7 @@ namespace pirel {
 
 struct SimHooks {
   // A closed day (the bathhouse closed by order): must advance the record by one day. Without
-  // one, the simulation charges the fixed costs and plays the league day itself.
+  // one, the simulation runs the closed day's rule (runClosedDay).
   std::function<void(GameSave&, const Clock&)> closedDay;
   // The morning after the begin-day steps (strike answers, restock, member days...).
   std::function<void(GameSave&, const Clock&)> morning;

@@ -6,6 +6,7 @@
 
 #include "cli.hpp"
 #include "engine/day/day.hpp"
+#include "engine/evening/evening_bot.hpp"
 #include "engine/evening/settle_sim.hpp"
 #include "engine/meta/league.hpp"
 #include "engine/record/progression.hpp"
@@ -136,10 +137,18 @@ int runSimulate(const Args& args) {
   GameSave save = args.option("--name") ? newGameSave(*args.option("--name"), "ko", clock.nowMs) : readDayRecord(args);
   if (args.option("--name") && !args.positional.empty()) throw UsageError("--name starts a new game: no input record");
 
+  // Between days the bot keeps simple habits (restock, strikes, purchases, roulette) unless idle.
+  Mulberry32 roulette(seed ^ 0x5bd1e995u);
+  const RandomSource rnd = [&] { return roulette(); };
+  SimHooks hooks;
+  if (*level != BotLevel::Idle) {
+    hooks.morning = [](GameSave& s, const Clock& c) { botMorning(s, c.today); };
+    hooks.evening = [&](GameSave& s, const Clock&) { botEvening(s, rnd); };
+  }
   for (int i = 0; i < static_cast<int>(days); ++i) {
     const int day = save.day;
     const int story = save.story;
-    const SimDay d = simulateDay(save, *level, seed, clock, {}, 1.0 / 60);
+    const SimDay d = simulateDay(save, *level, seed, clock, hooks, 1.0 / 60);
     Json line = {{"day", day}, {"story", story}, {"money", save.money}, {"trust", save.trust}, {"grade", gradeOf(save)},
                  {"members", save.members}, {"hyg", save.hyg}, {"league", leagueJson(save)}, {"achievements", save.ach.size()}};
     if (d.closed) {
