@@ -93,9 +93,8 @@ void buyFacilities(GameSave& save, BotTaps& taps, EveningBotTally& tally) {
 }
 
 void hirePartTimers(GameSave& save, BotTaps& taps, EveningBotTally& tally) {
-  // The scrubber only once the scrub room is open; the rest in table order, one of each first.
+  // One of each role in table order; the scrubber comes first, the scrub room it runs after it.
   for (const auto& role : kAlbaRoles) {
-    if (role.id == "scrubber" && !roomOpen(save, "scrub")) continue;
     if (hasAlba(save, role.id)) continue;
     const Offer o = hireOffer(save, role.id);
     if (!o.check.ok || !affordable(save, o.price)) continue;

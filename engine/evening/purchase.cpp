@@ -12,17 +12,7 @@ namespace pirel {
 
 namespace {
 
-Offer priced(const GameSave& save, std::int64_t price) {
-  return {save.money >= price ? OpResult::done() : OpResult::refused(kNotEnoughMoney), price, 0};
-}
-
 Offer locked(std::string key, int n = 0) { return {OpResult::refused(std::move(key)), 0, n}; }
-
-// A refusal other than money stops here; money and the double-tap guard are the purchase rule's.
-OpResult buy(GameSave& save, PurchaseGuard& guard, double nowMs, const Offer& offer, const PurchaseEffect& effect) {
-  if (!offer.check.ok && offer.check.reason != kNotEnoughMoney) return offer.check;
-  return purchase(save, guard, nowMs, offer.price, effect);
-}
 
 }  // namespace
 
@@ -34,6 +24,15 @@ OpResult purchase(GameSave& save, PurchaseGuard& guard, double nowMs, std::int64
   if (effect) effect(save);
   openUnlockedRooms(save);
   return OpResult::done();
+}
+
+Offer pricedOffer(const GameSave& save, std::int64_t price) {
+  return {save.money >= price ? OpResult::done() : OpResult::refused(kNotEnoughMoney), price, 0};
+}
+
+OpResult buyOffer(GameSave& save, PurchaseGuard& guard, double nowMs, const Offer& offer, const PurchaseEffect& effect) {
+  if (!offer.check.ok && offer.check.reason != kNotEnoughMoney) return offer.check;
+  return purchase(save, guard, nowMs, offer.price, effect);
 }
 
 void addStockUncapped(GameSave& save, std::string_view item, int n) {
@@ -50,7 +49,7 @@ Offer roomOffer(const GameSave& save, std::string_view room) {
       case RoomOpen::Buy:
         if (r->gradeMin > gradeOf(save)) return locked(kLockedByGrade, r->gradeMin);
         if (r->storyMin > save.story) return locked(kLockedByStory, r->storyMin + 1);
-        return priced(save, r->cost);
+        return pricedOffer(save, r->cost);
       case RoomOpen::Direction: return locked("room.unlockChoice");
       case RoomOpen::Story:
       case RoomOpen::NewGame: return locked(kLockedByStory, r->storyMin + 1);
@@ -58,12 +57,12 @@ Offer roomOffer(const GameSave& save, std::string_view room) {
   }
   const auto cost = roomLevelCost(level);
   if (!cost) return locked(kAtMax);
-  return priced(save, *cost);
+  return pricedOffer(save, *cost);
 }
 
 OpResult buyRoom(GameSave& save, PurchaseGuard& guard, double nowMs, std::string_view room) {
   const std::string id(room);
-  return buy(save, guard, nowMs, roomOffer(save, room), [&](GameSave& s) { s.roomLv[id] = roomLevel(s, id) + 1; });
+  return buyOffer(save, guard, nowMs, roomOffer(save, room), [&](GameSave& s) { s.roomLv[id] = roomLevel(s, id) + 1; });
 }
 
 UpgradeOffer upgradeOffer(const GameSave& save, std::string_view upgrade) {
@@ -79,13 +78,13 @@ UpgradeOffer upgradeOffer(const GameSave& save, std::string_view upgrade) {
   }
   if (out.level >= u->levels) out.offer = locked(kAtMax);
   else if (u->minStory > save.story) out.offer = locked(kLockedByStory, u->minStory + 1);
-  else out.offer = priced(save, u->costs[static_cast<std::size_t>(out.level)]);
+  else out.offer = pricedOffer(save, u->costs[static_cast<std::size_t>(out.level)]);
   return out;
 }
 
 OpResult buyUpgrade(GameSave& save, PurchaseGuard& guard, double nowMs, std::string_view upgrade) {
   const std::string id(upgrade);
-  return buy(save, guard, nowMs, upgradeOffer(save, upgrade).offer, [&](GameSave& s) { s.up[id] = upLevel(s, id) + 1; });
+  return buyOffer(save, guard, nowMs, upgradeOffer(save, upgrade).offer, [&](GameSave& s) { s.up[id] = upLevel(s, id) + 1; });
 }
 
 UpgradeOffer investOffer(const GameSave& save) {
@@ -94,12 +93,12 @@ UpgradeOffer investOffer(const GameSave& save) {
   out.listed = save.story >= kInvestMinStory;
   if (!out.listed) out.offer = locked(kLockedByStory, kInvestMinStory + 1);
   else if (out.level >= kInvestMaxLevel) out.offer = locked(kAtMax);
-  else out.offer = priced(save, investCost(out.level));
+  else out.offer = pricedOffer(save, investCost(out.level));
   return out;
 }
 
 OpResult buyInvest(GameSave& save, PurchaseGuard& guard, double nowMs) {
-  return buy(save, guard, nowMs, investOffer(save).offer, [](GameSave& s) { s.up["invest"] = upLevel(s, "invest") + 1; });
+  return buyOffer(save, guard, nowMs, investOffer(save).offer, [](GameSave& s) { s.up["invest"] = upLevel(s, "invest") + 1; });
 }
 
 Offer themeOffer(const GameSave& save, std::string_view room, std::string_view theme) {
@@ -109,12 +108,12 @@ Offer themeOffer(const GameSave& save, std::string_view room, std::string_view t
   const auto it = save.themes.find(std::string(room));
   if (it != save.themes.end() && it->second == theme) return locked("theme.current");
   if (t->fromStory > save.story) return locked(kLockedByStory, t->fromStory + 1);
-  return priced(save, t->cost);
+  return pricedOffer(save, t->cost);
 }
 
 OpResult buyTheme(GameSave& save, PurchaseGuard& guard, double nowMs, std::string_view room, std::string_view theme) {
   const std::string r(room), t(theme);
-  return buy(save, guard, nowMs, themeOffer(save, room, theme), [&](GameSave& s) { s.themes[r] = t; });
+  return buyOffer(save, guard, nowMs, themeOffer(save, room, theme), [&](GameSave& s) { s.themes[r] = t; });
 }
 
 std::optional<std::string> decorationAt(const GameSave& save, std::string_view room, int slot) {
@@ -129,13 +128,13 @@ Offer decorationOffer(const GameSave& save, std::string_view room, int slot, std
   if (!roomOpen(save, room)) return locked("ui.locked");
   if (decorationAt(save, room, slot) == std::string(deco)) return locked("theme.current");
   if (d->fromStory > save.story) return locked(kLockedByStory, d->fromStory + 1);
-  return priced(save, d->cost);
+  return pricedOffer(save, d->cost);
 }
 
 OpResult placeDecoration(GameSave& save, PurchaseGuard& guard, double nowMs, std::string_view room, int slot,
                          std::string_view deco) {
   const std::string r(room), d(deco);
-  return buy(save, guard, nowMs, decorationOffer(save, room, slot, deco), [&](GameSave& s) {
+  return buyOffer(save, guard, nowMs, decorationOffer(save, room, slot, deco), [&](GameSave& s) {
     auto& list = s.decos[r];
     if (slot < static_cast<int>(list.size())) list[static_cast<std::size_t>(slot)] = d;
     else list.push_back(d);
@@ -156,13 +155,13 @@ Offer packOffer(const GameSave& save, std::string_view item, std::span<const std
   if (!itemAvailable(save, item, tags)) return locked("ui.locked");
   const auto stock = save.stock.find(std::string(item));
   if (stock != save.stock.end() && stock->second >= stockCap(save)) return locked(kAtMax);
-  return priced(save, it->packCost);
+  return pricedOffer(save, it->packCost);
 }
 
 OpResult buyPack(GameSave& save, PurchaseGuard& guard, double nowMs, std::string_view item,
                  std::span<const std::string> tags) {
   const Item* it = findItem(item);
-  return buy(save, guard, nowMs, packOffer(save, item, tags), [&](GameSave& s) { addStock(s, it->id, it->pack); });
+  return buyOffer(save, guard, nowMs, packOffer(save, item, tags), [&](GameSave& s) { addStock(s, it->id, it->pack); });
 }
 
 Offer supplierOffer(const GameSave& save, std::string_view supplier) {
@@ -170,12 +169,12 @@ Offer supplierOffer(const GameSave& save, std::string_view supplier) {
   if (!sup) return locked("");
   if (contains(save.suppliers, supplier)) return locked("sup.signed");
   if (sup->fromStory > save.story) return locked(kLockedByStory, sup->fromStory + 1);
-  return priced(save, sup->cost);
+  return pricedOffer(save, sup->cost);
 }
 
 OpResult signSupplier(GameSave& save, PurchaseGuard& guard, double nowMs, std::string_view supplier) {
   const Supplier* sup = findSupplier(supplier);
-  return buy(save, guard, nowMs, supplierOffer(save, supplier), [&](GameSave& s) {
+  return buyOffer(save, guard, nowMs, supplierOffer(save, supplier), [&](GameSave& s) {
     s.suppliers.emplace_back(sup->id);
     for (const auto item : supplierPackItems(*sup)) addStockUncapped(s, item, findItem(item)->pack);
   });
@@ -186,12 +185,12 @@ Offer menuOffer(const GameSave& save, std::string_view item) {
   if (!it || it->avail != ItemAvail::Menu) return locked("");
   if (upLevel(save, menuKey(item)) > 0) return locked(kAtMax);
   if (it->menuStory > save.story) return locked(kLockedByStory, it->menuStory + 1);
-  return priced(save, it->menuCost);
+  return pricedOffer(save, it->menuCost);
 }
 
 OpResult developMenu(GameSave& save, PurchaseGuard& guard, double nowMs, std::string_view item) {
   const Item* it = findItem(item);
-  return buy(save, guard, nowMs, menuOffer(save, item), [&](GameSave& s) {
+  return buyOffer(save, guard, nowMs, menuOffer(save, item), [&](GameSave& s) {
     s.up[menuKey(it->id)] = 1;
     addStockUncapped(s, it->id, it->pack);
   });

@@ -37,6 +37,12 @@ struct Offer {
   int n = 0;
 };
 
+// An offer that only money stands in the way of.
+Offer pricedOffer(const GameSave& save, std::int64_t price);
+// The purchase behind an offer: a refusal other than money stops here; money and the double-tap guard
+// are the purchase rule's.
+OpResult buyOffer(GameSave& save, PurchaseGuard& guard, double nowMs, const Offer& offer, const PurchaseEffect& effect);
+
 // Stock added outside the cap (signing, developing a menu) still stops where the record can hold it.
 inline constexpr int kStockMax = 999;
 void addStockUncapped(GameSave& save, std::string_view item, int n);

@@ -38,15 +38,12 @@ Offer hireOffer(const GameSave& save, std::string_view role) {
   if (!r) return {OpResult::refused(""), 0, 0};
   if (save.story < r->fromStory) return {OpResult::refused(kLockedByStory), 0, r->fromStory + 1};
   if (static_cast<int>(save.alba.size()) >= albaPlaces(save)) return {OpResult::refused("alba.full"), 0, 0};
-  const std::int64_t price = r->hireCost;
-  return {save.money >= price ? OpResult::done() : OpResult::refused(kNotEnoughMoney), price, 0};
+  return pricedOffer(save, r->hireCost);
 }
 
 OpResult hireAlba(GameSave& save, PurchaseGuard& guard, double nowMs, std::string_view role) {
-  const Offer o = hireOffer(save, role);
-  if (!o.check.ok && o.check.reason != kNotEnoughMoney) return o.check;
   const std::string id(role);
-  return purchase(save, guard, nowMs, o.price, [&](GameSave& s) { s.alba.push_back({id, 0}); });
+  return buyOffer(save, guard, nowMs, hireOffer(save, role), [&](GameSave& s) { s.alba.push_back({id, 0}); });
 }
 
 OpResult dismissAlba(GameSave& save, std::size_t index) {
@@ -75,15 +72,13 @@ Offer outfitOffer(const GameSave& save, std::string_view outfit) {
   if (!o) return {OpResult::refused(""), 0, 0};
   if (contains(save.outfits, outfit)) return {OpResult::refused("of.wear"), 0, 0};
   if (save.story < o->fromStory) return {OpResult::refused(kLockedByStory), 0, o->fromStory + 1};
-  return {save.money >= o->cost ? OpResult::done() : OpResult::refused(kNotEnoughMoney), o->cost, 0};
+  return pricedOffer(save, o->cost);
 }
 
 OpResult buyOutfit(GameSave& save, PurchaseGuard& guard, double nowMs, std::string_view staff, std::string_view outfit) {
   if (!findStaff(staff)) return OpResult::refused("");
-  const Offer o = outfitOffer(save, outfit);
-  if (!o.check.ok && o.check.reason != kNotEnoughMoney) return o.check;
   const std::string who(staff), what(outfit);
-  return purchase(save, guard, nowMs, o.price, [&](GameSave& s) {
+  return buyOffer(save, guard, nowMs, outfitOffer(save, outfit), [&](GameSave& s) {
     // Kept in table order, as the record stores them.
     s.outfits.push_back(what);
     std::vector<std::string> ordered;
