@@ -12,6 +12,7 @@ int runMoney(const Args&);
 int runDetectLang(const Args&);
 int runPlan(const Args&);
 int runSimulate(const Args&);
+int runCosts(const Args&);
 
 const std::vector<Command>& commands() {
   static const std::vector<Command> table = {
@@ -24,6 +25,7 @@ const std::vector<Command>& commands() {
       {"derive", "derive [FILE|-] [--weather W] [--lang CODE] [--now MS]", {"--weather", "--lang", "--now"}, runDerive},
       {"plan", "plan [FILE|-] --seed N [--date YYYY-MM-DD]", {"--seed", "--date"}, runPlan},
       {"simulate", "simulate [FILE|-|--name NAME] --seed N [--days N] [--bot idle|novice|average|expert] [--date YYYY-MM-DD] [--now MS] [--out FILE]", {"--seed", "--days", "--bot", "--date", "--now", "--name", "--out"}, runSimulate},
+      {"costs", "costs [FILE|-] --weather mild|hot|rain|cold|snow", {"--weather"}, runCosts},
   };
   return table;
 }

@@ -1,0 +1,30 @@
+// Between days: the morning preview of the day's fixed costs.
+#include <array>
+
+#include "cli.hpp"
+#include "engine/content/lookup.hpp"
+#include "engine/evening/prep.hpp"
+#include "engine/record/save_record.hpp"
+
+namespace pirel::cli {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kWeathers{"mild", "hot", "rain", "cold", "snow"};
+
+}  // namespace
+
+int runCosts(const Args& args) {
+  const auto weather = args.option("--weather");
+  if (!weather) throw UsageError("--weather is required");
+  if (!contains(kWeathers, std::string_view(*weather))) {
+    throw UsageError("--weather takes mild, hot, rain, cold or snow, not '" + *weather + "'");
+  }
+  const auto save = loadGameSaveText(readInput(args.inputArg()), "ko", 0);
+  if (!save) throw UsageError("the input is not a saved record (not JSON, not an object, or not version 2)");
+  const DayCosts c = morningCosts(*save, *weather);
+  printJson({{"fuel", c.fuel}, {"rent", c.rent}, {"wages", c.wages}, {"total", c.total}});
+  return 0;
+}
+
+}  // namespace pirel::cli
