@@ -10,6 +10,7 @@
 #include "engine/meta/achievements.hpp"
 #include "engine/meta/missions.hpp"
 #include "engine/meta/reviews.hpp"
+#include "engine/meta/special_days.hpp"
 #include "engine/record/progression.hpp"
 #include "engine/record/values.hpp"
 
@@ -97,7 +98,7 @@ void settleCelebrity(GameSave& save, const DaySession& s) {
 
 // Step 23: hygiene, the badge, the TV warning and the exposé.
 void settleHygiene(GameSave& save, const DaySession& s, DayReport& rep) {
-  if (!(save.story >= 3 && save.seenTut) || s.tutorial) return;
+  if (!hygieneActive(save) || s.tutorial) return;
   const HygieneResult h = hygieneResult(save, s);
   rep.hygiene = h;
   save.hyg = std::clamp(h.after, 0, 100);
