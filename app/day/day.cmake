@@ -13,6 +13,7 @@ qt_target_qml_sources(pirel_app QML_FILES
   qml/day/RoomSheet.qml
   qml/day/SnackSheet.qml
   qml/day/DaySummary.qml
+  qml/day/DayTour.qml
   qml/day/DayFeedback.qml
   qml/day/mg/GameFrame.qml
   qml/day/mg/ValveGame.qml

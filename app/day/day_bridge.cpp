@@ -555,6 +555,38 @@ void DayBridge::closeForToday() {
   session_->t = session_->len;
 }
 
+void DayBridge::stage(const QString& what) {
+  if (!session_) return;
+  DaySession& s = *session_;
+  GameSave& sv = *save();
+  if (what == QLatin1String("busy") || what == QLatin1String("night")) {
+    Bot bot = makeBot(BotLevel::Expert, 11);
+    const double until = what == QLatin1String("night") ? 0.86 * s.len : 0.45 * s.len;
+    while (s.t < until && !s.ended) {
+      stepDay(sv, s, 0.1);
+      botAct(bot, sv, s, 0.1);
+      s.events.clear();
+    }
+  } else if (what == QLatin1String("fever")) {
+    s.feverT = kFeverTime * 0.8;
+    s.fever = 100;
+    s.combo = 12;
+  } else if (what == QLatin1String("broken")) {
+    s.broken = true;
+    s.boiler = 0;
+  } else if (what == QLatin1String("hell")) {
+    s.hell = "coldwave";
+    buildLook();
+    emit activeChanged();
+  }
+  // Let the figures walk to where the staged state puts them.
+  for (int i = 0; i < 80; ++i) crowd_.update(s, 0.1, true);
+  rooms_.refresh(s);
+  refreshHud(true);
+  refreshFlash();
+  refreshWidgets();
+}
+
 void DayBridge::setBox(const QString& name, double x, double y, double w, double h) {
   crowd_.setBox(name.toStdString(), QRectF(x, y, w, h));
 }

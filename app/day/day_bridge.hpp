@@ -112,6 +112,10 @@ class DayBridge : public QObject {
   // Walks a staff figure to a named box (a room id, "lobby", "snack", "wash", "boiler").
   Q_INVOKABLE void sendStaff(const QString& id, const QString& box);
 
+  // The screenshot tour's staged moments: "busy" (the expert bot has played two minutes), "fever",
+  // "night", "broken" (the boiler) and "hell" (an extreme day). Not part of play.
+  Q_INVOKABLE void stage(const QString& what);
+
   // For tests and the benchmark: the session itself.
   DaySession* session() { return session_ ? &*session_ : nullptr; }
 

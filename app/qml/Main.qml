@@ -49,8 +49,10 @@ Window {
 
     // The scripted tour of the self-test and the screenshots: each step shows one screen or sheet
     // and says whether it is worth a picture.
+    DayTour { id: dayTour }
+
     function tourSteps() {
-        return ["title", "effects", "name-entry", "confirm", "settings"]
+        return ["title", "effects", "name-entry", "confirm", "settings"].concat(dayTour.steps)
     }
 
     function tourShow(step) {
@@ -78,6 +80,6 @@ Window {
             ScreenFlow.openSettings()
             return true
         }
-        return false
+        return dayTour.show(step)
     }
 }

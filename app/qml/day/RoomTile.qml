@@ -45,7 +45,7 @@ Rectangle {
             text: T.t("room." + tile.roomId)
             fontSize: 12
             implicitHeight: 22
-            width: tile.width - 52
+            width: tile.width - 71
             onActivated: tile.screen.openRoom(tile.roomId)
         }
         PressButton {
@@ -54,7 +54,7 @@ Rectangle {
             text: tile.temp
             fontSize: 12
             implicitHeight: 22
-            implicitWidth: 44
+            implicitWidth: 62
             variant: tile.band === "hot" ? "danger" : tile.band === "cold" ? "teal" : "plain"
             Accessible.name: T.t("room.temp")
             onActivated: tile.screen.tapTemp(tile, tempBtn)
