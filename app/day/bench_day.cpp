@@ -4,10 +4,12 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <QEventLoop>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -76,14 +78,17 @@ void spin(int msWait) {
 
 int runDayBench(QQuickWindow& window, QQmlEngine& engine, Host& host, double seconds) {
   host.app.save = busyRecord();
-  QObject* flow = engine.singletonInstance<QObject*>(qmlTypeId("Pirel", 1, 0, "ScreenFlow"));
-  auto* day = engine.singletonInstance<DayBridge*>(qmlTypeId("Pirel", 1, 0, "Day"));
-  if (!flow || !day) {
-    std::fprintf(stderr, "bench-day: the game's singletons are missing\n");
+  // The day starts the way the game starts it, through the screen flow.
+  QQmlComponent starter(&engine);
+  starter.setData("import QtQuick\nimport Pirel\nQtObject { property QtObject day: Day\n"
+                  "function go() { ScreenFlow.startDay() } }", QUrl(QStringLiteral("qrc:/bench/Starter.qml")));
+  std::unique_ptr<QObject> helper(starter.create());
+  auto* day = helper ? qobject_cast<DayBridge*>(helper->property("day").value<QObject*>()) : nullptr;
+  if (!day) {
+    std::fprintf(stderr, "bench-day: %s\n", qPrintable(starter.errorString()));
     return 2;
   }
-  QVariant screenVar;
-  QMetaObject::invokeMethod(flow, "startDay", Q_RETURN_ARG(QVariant, screenVar));
+  QMetaObject::invokeMethod(helper.get(), "go");
   spin(300);
   QQuickItem* screen = findScreen(window.contentItem());
   if (!screen || !day->session()) {

@@ -14,6 +14,7 @@
 #include "app/host/launch.hpp"
 #include "app/host/packaged.hpp"
 #include "app/host/run.hpp"
+#include "app/day/bench_day.hpp"
 
 Q_IMPORT_QML_PLUGIN(PirelPlugin)
 
@@ -34,7 +35,11 @@ int main(int argc, char* argv[]) {
   QStringList args;
   for (int i = 1; i < argc; ++i) args.append(QString::fromLocal8Bit(argv[i]));
   const LaunchOptions launch = parseLaunch(args);
-  const bool tour = launch.selfTest || !launch.screenshotDir.isEmpty();
+  // --bench-day SECONDS: the day screen's frame benchmark, always offscreen (app/day/bench_day.hpp).
+  const qsizetype benchAt = args.indexOf(QStringLiteral("--bench-day"));
+  const double benchSeconds = benchAt >= 0 && benchAt + 1 < args.size() ? args[benchAt + 1].toDouble() : 10;
+  if (benchAt >= 0) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const bool tour = launch.selfTest || !launch.screenshotDir.isEmpty() || benchAt >= 0;
 
   QGuiApplication::setApplicationName(QStringLiteral("PirelAlley"));
   QGuiApplication::setApplicationVersion(QStringLiteral("1.0.0"));
@@ -73,6 +78,7 @@ int main(int argc, char* argv[]) {
     });
   }
 
+  if (benchAt >= 0) return runDayBench(*window, engine, host, benchSeconds > 0 ? benchSeconds : 10);
   if (tour) {
     const int problems = runTour(*window, launch.screenshotDir);
     if (problems > 0) std::fprintf(stderr, "pirel: %d QML warning(s) or error(s)\n", problems);
