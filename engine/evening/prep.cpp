@@ -12,15 +12,6 @@
 
 namespace pirel {
 
-namespace {
-
-int stockIn(const GameSave& save, std::string_view item) {
-  const auto it = save.stock.find(std::string(item));
-  return it == save.stock.end() ? 0 : it->second;
-}
-
-}  // namespace
-
 DayPlan previewPlan(const GameSave& save, const LocalDate& today) {
   Mulberry32 g(dayPlanSeed(save.day));
   return makeDayPlan(save, g, today);
@@ -38,10 +29,10 @@ std::vector<std::string_view> lowStockItems(const GameSave& save, std::span<cons
   const int cap = stockCap(save);
   std::vector<std::string_view> low;
   for (const auto& item : kItems) {
-    if (itemAvailable(save, item.id, tags) && 2 * stockIn(save, item.id) < cap) low.push_back(item.id);
+    if (itemAvailable(save, item.id, tags) && 2 * stockOf(save, item.id) < cap) low.push_back(item.id);
   }
   std::stable_sort(low.begin(), low.end(),
-                   [&](std::string_view a, std::string_view b) { return stockIn(save, a) < stockIn(save, b); });
+                   [&](std::string_view a, std::string_view b) { return stockOf(save, a) < stockOf(save, b); });
   return low;
 }
 
@@ -50,7 +41,7 @@ std::int64_t fullRestockCost(const GameSave& save, std::span<const std::string> 
   std::int64_t cost = 0;
   for (const auto id : lowStockItems(save, tags)) {
     const Item* item = findItem(id);
-    const int packs = (cap - stockIn(save, id) + item->pack - 1) / item->pack;
+    const int packs = (cap - stockOf(save, id) + item->pack - 1) / item->pack;
     cost += static_cast<std::int64_t>(packs) * item->packCost;
   }
   return cost;
@@ -64,7 +55,7 @@ Restock restockAll(GameSave& save, std::span<const std::string> tags) {
   Restock out;
   for (const auto id : low) {
     const Item* item = findItem(id);
-    while (stockIn(save, id) < cap && out.spent + item->packCost <= budget) {
+    while (stockOf(save, id) < cap && out.spent + item->packCost <= budget) {
       save.money -= item->packCost;
       addStock(save, id, item->pack);
       out.spent += item->packCost;
