@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include <QLocale>
-#include <QQmlEngine>
 
 #include "app/bridge/owner_name.hpp"
 #include "app/bridge/texts_bridge.hpp"
@@ -34,9 +33,7 @@ const EggCard* eggCard(std::string_view id) {
 GameBridge::GameBridge(Host& host) : host_(host) {}
 
 GameBridge* GameBridge::create(QQmlEngine*, QJSEngine*) {
-  auto* self = &Host::current()->game();
-  QJSEngine::setObjectOwnership(self, QJSEngine::CppOwnership);
-  return self;
+  return hostOwned(Host::current()->game());
 }
 
 bool GameBridge::hasSave() const { return host_.app.save.has_value(); }

@@ -1,6 +1,5 @@
 #include "app/bridge/platform_bridge.hpp"
 
-#include <QQmlEngine>
 
 #include "app/host/host.hpp"
 #include "app/host/packaged.hpp"
@@ -10,9 +9,7 @@ namespace pirel::app {
 PlatformBridge::PlatformBridge(Host& host) : host_(host) {}
 
 PlatformBridge* PlatformBridge::create(QQmlEngine*, QJSEngine*) {
-  auto* self = &Host::current()->platform();
-  QJSEngine::setObjectOwnership(self, QJSEngine::CppOwnership);
-  return self;
+  return hostOwned(Host::current()->platform());
 }
 
 // Qt 6.4 exposes no system reduced-motion setting, so the player asks for it at launch.

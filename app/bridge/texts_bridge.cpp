@@ -1,7 +1,6 @@
 #include "app/bridge/texts_bridge.hpp"
 
 #include <QJSValueIterator>
-#include <QQmlEngine>
 
 #include "app/host/host.hpp"
 #include "engine/text/languages.hpp"
@@ -11,9 +10,7 @@ namespace pirel::app {
 TextsBridge::TextsBridge(Host& host) : host_(host) {}
 
 TextsBridge* TextsBridge::create(QQmlEngine*, QJSEngine*) {
-  auto* self = &Host::current()->textsBridge();
-  QJSEngine::setObjectOwnership(self, QJSEngine::CppOwnership);
-  return self;
+  return hostOwned(Host::current()->textsBridge());
 }
 
 QString TextsBridge::lang() const { return QString::fromStdString(host_.texts.code); }

@@ -3,6 +3,8 @@
 // how the program was started. The QML singletons are views onto it.
 #include <memory>
 
+#include <QJSEngine>
+
 #include "app/host/launch.hpp"
 #include "app/host/store.hpp"
 #include "engine/record/game_save.hpp"
@@ -45,5 +47,12 @@ class Host {
 };
 
 double wallClockMs();
+
+// A QML singleton that is one of the host's own objects: QML uses it but never deletes it.
+template <class T>
+T* hostOwned(T& object) {
+  QJSEngine::setObjectOwnership(&object, QJSEngine::CppOwnership);
+  return &object;
+}
 
 }  // namespace pirel::app

@@ -14,7 +14,7 @@ ComboBox {
     model: T.languages
     textRole: "name"
     valueRole: "code"
-    currentIndex: Math.max(0, indexOfValue(T.lang))
+    currentIndex: Math.max(0, T.languages.findIndex(l => l.code === T.lang))
     implicitWidth: 170
     implicitHeight: 46
     font.pixelSize: 17
@@ -22,7 +22,7 @@ ComboBox {
 
     background: Rectangle {
         radius: 23
-        color: picker.dark ? "#33FFF4E0" : "#FFFFFF"
+        color: picker.dark ? "#E61f2a4f" : "#FFFFFF"
         border.width: picker.activeFocus ? 3 : 2
         border.color: picker.activeFocus ? Kit.teal : (picker.dark ? "#88FFF4E0" : "#33121a33")
     }

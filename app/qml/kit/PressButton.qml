@@ -24,7 +24,7 @@ Rectangle {
     color: variant === "primary" ? Kit.amber
          : variant === "teal" ? Kit.teal
          : variant === "danger" ? Kit.danger
-         : variant === "ghost" ? "#33FFF4E0"
+         : variant === "ghost" ? "#E61f2a4f"
          : Kit.cream
     border.width: activeFocus ? 3 : (variant === "plain" ? 2 : 0)
     border.color: activeFocus ? Kit.teal : (variant === "ghost" ? "#88FFF4E0" : "#33121a33")

@@ -48,7 +48,8 @@ ColumnLayout {
         inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
         EnterKey.type: Qt.EnterKeyDone
         font.pixelSize: 20
-        horizontalAlignment: TextInput.AlignHCenter
+        leftPadding: 18
+        rightPadding: 18
         color: Kit.navy
         background: Rectangle {
             radius: 16

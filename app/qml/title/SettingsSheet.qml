@@ -21,7 +21,7 @@ Item {
         width: parent.width
         sourceComponent: ColumnLayout {
             width: sheet.width
-            spacing: 12
+            spacing: 10
 
             Text {
                 Layout.fillWidth: true
@@ -71,24 +71,6 @@ Item {
                 }
             }
 
-            Rectangle { Layout.fillWidth: true; Layout.topMargin: 4; height: 1; color: "#22121a33" }
-
-            Text {
-                Layout.fillWidth: true
-                text: T.t("ui.creditsBody")
-                font.pixelSize: 14
-                wrapMode: Text.Wrap
-                color: "#4a5068"
-                lineHeight: 1.15
-            }
-            Text {
-                objectName: "settings-version"
-                Layout.fillWidth: true
-                text: T.t("ui.version") + " " + Game.version
-                font.pixelSize: 13
-                color: "#6a7088"
-            }
-
             PressButton {
                 tags: "btn-guide"
                 Layout.fillWidth: true
@@ -114,6 +96,24 @@ Item {
                     onActivated: ScreenFlow.resetData()
                 }
             }
+            Rectangle { Layout.fillWidth: true; Layout.topMargin: 4; height: 1; color: "#22121a33" }
+
+            Text {
+                Layout.fillWidth: true
+                text: T.t("ui.creditsBody")
+                font.pixelSize: 14
+                wrapMode: Text.Wrap
+                color: "#4a5068"
+                lineHeight: 1.15
+            }
+            Text {
+                objectName: "settings-version"
+                Layout.fillWidth: true
+                text: T.t("ui.version") + " " + Game.version
+                font.pixelSize: 13
+                color: "#6a7088"
+            }
+
         }
     }
 }

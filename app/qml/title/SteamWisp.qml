@@ -11,8 +11,8 @@ Item {
 
     objectName: "steam-wisp"
     property string tags: "steam-wisp"
-    width: 46
-    height: 120
+    width: 40
+    height: 110
     visible: !Kit.reducedMotion
     opacity: 0
 
@@ -20,24 +20,16 @@ Item {
     property real sway: 0
     transform: Translate { x: wisp.sway; y: -wisp.lift }
 
+    // A soft column of steam: faint at its edges, brightest along its middle.
     Rectangle {
-        anchors.centerIn: parent
-        width: parent.width
-        height: parent.height
+        anchors.fill: parent
         radius: width / 2
         gradient: Gradient {
+            orientation: Gradient.Horizontal
             GradientStop { position: 0.0; color: "#00FFFFFF" }
-            GradientStop { position: 0.45; color: "#55FFFFFF" }
+            GradientStop { position: 0.5; color: "#38FFFFFF" }
             GradientStop { position: 1.0; color: "#00FFFFFF" }
         }
-    }
-    Rectangle {
-        x: parent.width * 0.28
-        y: parent.height * 0.18
-        width: parent.width * 0.44
-        height: parent.height * 0.5
-        radius: width / 2
-        color: "#33FFFFFF"
     }
 
     SequentialAnimation {
@@ -47,7 +39,7 @@ Item {
         ParallelAnimation {
             NumberAnimation { target: wisp; property: "lift"; from: 0; to: wisp.rise; duration: wisp.period; easing.type: Easing.OutSine }
             SequentialAnimation {
-                NumberAnimation { target: wisp; property: "opacity"; from: 0; to: 0.85; duration: wisp.period * 0.35; easing.type: Easing.OutQuad }
+                NumberAnimation { target: wisp; property: "opacity"; from: 0; to: 1; duration: wisp.period * 0.35; easing.type: Easing.OutQuad }
                 NumberAnimation { target: wisp; property: "opacity"; to: 0; duration: wisp.period * 0.65; easing.type: Easing.InQuad }
             }
             SequentialAnimation {

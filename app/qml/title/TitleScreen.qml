@@ -81,6 +81,19 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             implicitWidth: Math.min(logoText.implicitWidth, head.width)
             implicitHeight: logoText.implicitHeight
+            // A soft shadow keeps the logo readable over the moon and the sky.
+            Text {
+                anchors.centerIn: logoText
+                anchors.horizontalCenterOffset: 2
+                anchors.verticalCenterOffset: 4
+                width: logoText.width
+                text: logoText.text
+                font: logoText.font
+                fontSizeMode: logoText.fontSizeMode
+                minimumPixelSize: logoText.minimumPixelSize
+                horizontalAlignment: Text.AlignHCenter
+                color: "#b30b1026"
+            }
             Text {
                 id: logoText
                 anchors.centerIn: parent
@@ -118,7 +131,7 @@ Item {
             Layout.fillWidth: true
             Layout.topMargin: 10
             text: T.t("app.tagline")
-            font.pixelSize: 17
+            font.pixelSize: title.width < 400 ? 15 : 17
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             color: "#E6FFF4E0"
