@@ -21,8 +21,6 @@ constexpr std::array<std::string_view, 6> kFreeWeather{"mild", "hot", "rain", "c
 
 std::uint32_t u32(int v) { return static_cast<std::uint32_t>(v); }
 
-bool hygieneActive(const GameSave& save) { return save.story >= 3 && save.seenTut; }
-
 int closeHourFor(bool night) { return night ? 26 : 24; }
 
 bool themeHas(const GameSave& save, std::string_view type) {

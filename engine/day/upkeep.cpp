@@ -260,8 +260,7 @@ HygieneResult hygieneResult(const GameSave& save, const DaySession& s) {
   h.before = static_cast<int>(roundToInt(save.hyg));
   h.avgDirt = s.stats.dirtT > 0 ? s.stats.dirtSum / s.stats.dirtT : 0;
   for (const auto& r : s.rooms) h.bugs += static_cast<int>(r.bugs.size());
-  const bool active = save.story >= 3 && save.seenTut;
-  if (!active || s.tutorial) {
+  if (!hygieneActive(save) || s.tutorial) {
     h.after = h.before;
     return h;
   }

@@ -7,7 +7,6 @@
 
 namespace pirel {
 
-bool hygieneActive(const GameSave& save) { return save.story >= 3 && save.seenTut; }
 
 bool pestAlert(const GameSave& save) { return hygieneActive(save) && save.hyg < 40; }
 

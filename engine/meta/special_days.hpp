@@ -11,8 +11,6 @@
 
 namespace pirel {
 
-// Hygiene counts from story index 3 on, once the first-day guide has been seen.
-bool hygieneActive(const GameSave& save);
 // The prep sheet's pest card.
 bool pestAlert(const GameSave& save);
 

@@ -222,6 +222,8 @@ bool dayFatigue(GameSave& save, std::string_view staff) {
   return false;
 }
 
+bool hygieneActive(const GameSave& save) { return save.story >= 3 && save.seenTut; }
+
 const ThemeDay* themeDay(const GameSave& save) { return themeDayFor(save.day, save.story); }
 
 bool itemAvailable(const GameSave& save, std::string_view item, std::span<const std::string> tags) {

@@ -62,6 +62,9 @@ int passportCount(const GameSave& save);
 // End-of-day fatigue for one joined staff member; returns true when they burn out.
 bool dayFatigue(GameSave& save, std::string_view staff);
 
+// Hygiene counts from story index 3 on, once the first-day guide has been seen.
+bool hygieneActive(const GameSave& save);
+
 // The weekday theme-day row of the record's day, or nullptr before its story.
 const ThemeDay* themeDay(const GameSave& save);
 
