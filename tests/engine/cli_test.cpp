@@ -10,12 +10,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "run_command.hpp"
+
 namespace {
 
-struct Result {
-  int code = -1;
-  std::string out;
-};
+using Result = CommandResult;
 
 std::filesystem::path scratchDir() {
   return std::filesystem::temp_directory_path() / ("pirel-cli-test-" + std::to_string(::getpid()));
@@ -40,15 +39,7 @@ Result cli(const std::string& args, const std::string& input = "", bool withStde
   const auto in = scratch("stdin");
   std::ofstream(in, std::ios::binary) << input;
   std::string cmd = std::string(PIREL_CLI) + " " + args + " < " + in.string() + (withStderr ? " 2>&1" : " 2>/dev/null");
-  Result r;
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  const int status = ::pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  return runCommand(cmd);
 }
 
 std::string tables() {

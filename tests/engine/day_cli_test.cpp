@@ -8,25 +8,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "run_command.hpp"
+
 namespace {
 
-struct CliRun {
-  int code = -1;
-  std::string out;
-};
+using CliRun = CommandResult;
 
 // `new` piped into the day command; stdout only.
 CliRun dayCli(const std::string& args) {
   const std::string cmd = std::string(PIREL_CLI) + " new --name T --lang en | " + PIREL_CLI + " " + args + " 2>/dev/null";
-  CliRun r;
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  const int status = ::pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  return runCommand(cmd);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "cli.hpp"
 
+#include "engine/record/save_record.hpp"
+
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -43,6 +45,12 @@ std::string readInput(const std::string& path) {
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) throw UsageError("cannot read '" + path + "'");
   return text;
+}
+
+GameSave readRecord(const Args& args, std::string_view lang, double nowMs) {
+  auto save = loadGameSaveText(readInput(args.inputArg()), lang, nowMs);
+  if (!save) throw UsageError("the input is not a saved record (not JSON, not an object, or not version 2)");
+  return *save;
 }
 
 void printJson(const nlohmann::json& value) {

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/record/game_save.hpp"
+
 namespace pirel::cli {
 
 // A usage error: printed as one line plus the command's usage, exit code 2.
@@ -40,6 +42,8 @@ const std::vector<Command>& commands();
 
 // Reads FILE, or standard input for "-" or no file; an unreadable file is a usage error.
 std::string readInput(const std::string& path);
+// The saved record read from the input argument; anything that is not one is a usage error.
+GameSave readRecord(const Args& args, std::string_view lang, double nowMs);
 // Prints a JSON value on one line.
 void printJson(const nlohmann::json& value);
 

@@ -18,12 +18,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-GameSave readDayRecord(const Args& args) {
-  auto save = loadGameSaveText(readInput(args.inputArg()), "ko", 0);
-  if (!save) throw UsageError("the input is not a saved record (not JSON, not an object, or not version 2)");
-  return *save;
-}
-
 std::uint32_t seedOption(const Args& args) {
   if (!args.option("--seed")) throw UsageError("--seed is required");
   const double v = args.number("--seed", 0);
@@ -68,7 +62,7 @@ Json pairs(const std::vector<PlannedEvent>& list) {
 }  // namespace
 
 int runPlan(const Args& args) {
-  GameSave save = readDayRecord(args);
+  GameSave save = readRecord(args, "ko", 0);
   const auto seed = seedOption(args);
   const auto date = dateOption(args);
   Mulberry32 g(dayPlanSeed(save.day));
@@ -134,7 +128,7 @@ int runSimulate(const Args& args) {
   const double days = args.number("--days", 1);
   if (days < 1 || days > 100000 || std::floor(days) != days) throw UsageError("--days takes a whole number from 1 to 100000");
   Clock clock{nowOption(args, date), date};
-  GameSave save = args.option("--name") ? newGameSave(*args.option("--name"), "ko", clock.nowMs) : readDayRecord(args);
+  GameSave save = args.option("--name") ? newGameSave(*args.option("--name"), "ko", clock.nowMs) : readRecord(args, "ko", 0);
   if (args.option("--name") && !args.positional.empty()) throw UsageError("--name starts a new game: no input record");
 
   // Between days the bot keeps simple habits (restock, strikes, purchases, roulette) unless idle.

@@ -20,9 +20,7 @@ int runCosts(const Args& args) {
   if (!contains(kWeathers, std::string_view(*weather))) {
     throw UsageError("--weather takes mild, hot, rain, cold or snow, not '" + *weather + "'");
   }
-  const auto save = loadGameSaveText(readInput(args.inputArg()), "ko", 0);
-  if (!save) throw UsageError("the input is not a saved record (not JSON, not an object, or not version 2)");
-  const DayCosts c = morningCosts(*save, *weather);
+  const DayCosts c = morningCosts(readRecord(args, "ko", 0), *weather);
   printJson({{"fuel", c.fuel}, {"rent", c.rent}, {"wages", c.wages}, {"total", c.total}});
   return 0;
 }

@@ -13,13 +13,6 @@ namespace {
 
 std::string langOption(const Args& args) { return std::string(languageOrEnglish(args.optionOr("--lang", "ko"))); }
 
-GameSave readRecord(const Args& args) {
-  const auto text = readInput(args.inputArg());
-  auto save = loadGameSaveText(text, langOption(args), args.number("--now", 0));
-  if (!save) throw UsageError("the input is not a saved record (not JSON, not an object, or not version 2)");
-  return *save;
-}
-
 }  // namespace
 
 int runNew(const Args& args) {
@@ -39,7 +32,7 @@ int runSanitize(const Args& args) {
 }
 
 int runDerive(const Args& args) {
-  const GameSave s = readRecord(args);
+  const GameSave s = readRecord(args, langOption(args), args.number("--now", 0));
   const std::string weather = args.optionOr("--weather", "mild");
   Json staffLevel = Json::object(), joined = Json::object(), speed = Json::object(), eff = Json::object(),
        burnt = Json::object(), pending = Json::object();
