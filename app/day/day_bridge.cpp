@@ -151,6 +151,8 @@ QVariantList DayBridge::frame(double dt, bool step) {
 
 QVariantMap DayBridge::finish() {
   QVariantMap sum = summary();
+  // The evening settles the day from the session itself.
+  if (session_) host_.finishedDay = std::make_unique<DaySession>(std::move(*session_));
   session_.reset();
   rooms_.clear();
   crowd_.clear();

@@ -5,6 +5,11 @@
 #include "app/bridge/game_bridge.hpp"
 #include "app/bridge/platform_bridge.hpp"
 #include "app/bridge/texts_bridge.hpp"
+// RoomState has a field named `slots`, which Qt defines as a keyword macro.
+#pragma push_macro("slots")
+#undef slots
+#include "engine/day/session.hpp"
+#pragma pop_macro("slots")
 
 namespace pirel::app {
 

@@ -10,6 +10,10 @@
 #include "engine/record/game_save.hpp"
 #include "engine/text/texts.hpp"
 
+namespace pirel {
+struct DaySession;
+}
+
 namespace pirel::app {
 
 class GameBridge;
@@ -34,6 +38,9 @@ class Host {
   TextState texts;
   // Set when the title's hidden cat is found before any record exists; the next new game takes it.
   bool catFoundEarly = false;
+  // The business day that just ended, handed from the day screen to the evening, which settles it.
+  // Empty at any other time.
+  std::unique_ptr<DaySession> finishedDay;
 
   GameBridge& game() { return *game_; }
   TextsBridge& textsBridge() { return *textsBridge_; }

@@ -50,9 +50,16 @@ Window {
     // The scripted tour of the self-test and the screenshots: each step shows one screen or sheet
     // and says whether it is worth a picture.
     DayTour { id: dayTour }
+    EveningTour { id: eveningTour }
+    HubTour { id: hubTour }
+    StoryTour { id: storyTour }
+    PrepTour { id: prepTour }
+    readonly property var areaTours: [dayTour, eveningTour, hubTour, storyTour, prepTour]
 
     function tourSteps() {
-        return ["title", "effects", "name-entry", "confirm", "settings"].concat(dayTour.steps)
+        let steps = ["title", "effects", "name-entry", "confirm", "settings"]
+        for (const t of areaTours) steps = steps.concat(t.steps)
+        return steps
     }
 
     function tourShow(step) {
@@ -80,6 +87,9 @@ Window {
             ScreenFlow.openSettings()
             return true
         }
-        return dayTour.show(step)
+        for (const t of areaTours) {
+            if (t.steps.indexOf(step) >= 0) return t.show(step)
+        }
+        return false
     }
 }

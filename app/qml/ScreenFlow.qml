@@ -2,8 +2,8 @@ pragma Singleton
 import QtQuick
 import Pirel
 
-// The screen flow: boot, the title, name entry, settings, and the doors to the screens that the
-// evening, the story and the day add. A door whose screen is not built yet says so in a toast.
+// The screen flow: boot, the title, name entry, settings, and the doors between the screens of the
+// day, the evening, the hub and the story. Each area's own flow object does the work behind its door.
 QtObject {
     id: flow
 
@@ -24,9 +24,8 @@ QtObject {
         return Kit.setScreen(Kit.part("../title/TitleScreen.qml"), {}, "title")
     }
 
-    // Until the evening hub is part of the game, Continue opens the next business day.
     function continueGame() {
-        startDay()
+        openEvening(true)
     }
 
     function newGame() {
@@ -104,39 +103,54 @@ QtObject {
         if (Kit.screenName === "hub") openEvening(false)
     }
 
-    // ---- doors to screens that later parts of the game build ------------------------------------
+    // ---- doors between the areas ---------------------------------------------------------------
+    // Each area's flow object is made on first use and lives as long as the program. They are not
+    // singletons: they call back through these doors, and QML refuses singletons that use each other.
 
+    property var areas: ({})
+    function area(file) {
+        if (!areas[file]) {
+            const made = Kit.part(file).createObject(flow)
+            if (!made) console.error("cannot make " + file)
+            areas[file] = made
+        }
+        return areas[file]
+    }
+    function evening() { return area("../evening/EveningFlow.qml") }
+    function hub() { return area("../hub/HubFlow.qml") }
+    function story() { return area("../story/StoryFlow.qml") }
+    function prep() { return area("../prep/PrepFlow.qml") }
+    function guide() { return area("../guide/GuideFlow.qml") }
+
+    // A door whose sheet is not built yet says so rather than doing nothing.
     function notYet(what) {
         Kit.showToast("🚧 " + what + ": not yet available", "info")
     }
 
-    function openEvening(afterBoot) {
-        notYet("evening hub")
-    }
+    // The evening hub; after boot (Continue) the arrival sheets follow it.
+    function openEvening(afterBoot) { hub().open(afterBoot === true) }
+    function showHub() { hub().showHub() }
+    function showRoulette(then) { hub().showRoulette(then || null) }
 
-    function openGuide(pages, then) {
-        notYet("guide")
-        if (then) then()
-    }
+    // The guide from its first page: `pages` of the eleven (all when absent).
+    function openGuide(pages, then) { guide().open(0, pages || 11, then || null) }
 
-    function beginDay() {
-        startDay()
-    }
+    // The morning sequence: scenes and choices, the prep sheet, then the day.
+    function beginDay() { story().beginDay() }
+    function openPrep(then) { prep().showPrep(then || null) }
+    function playScene(lines, then) { story().playScene(lines, then || null) }
+    function showEnding(id, then) { story().showEnding(id, then || null) }
+    function playEpisode(regular, episode, then) { story().playEpisode(regular, episode, then || null) }
+    function openLedger() { story().openLedger() }
+    function gradeUpCheck(then) { evening().gradeUpCheck(then || null) }
 
-    // The business day. The hub's morning preparation calls this once it is done; the day screen
+    // The business day. The morning sequence calls this once the prep sheet is done; the day screen
     // hands the finished day to `dayEnded`.
     function startDay() {
         if (!Day.start()) return null
         return Kit.setScreen(Kit.part("../day/DayScreen.qml"), { onEnd: dayEnded }, "day")
     }
 
-    // Until the evening report exists: a plain account of the day, then the title.
-    function dayEnded(summary) {
-        Kit.clearToasts()
-        const b = Kit.openModal(Kit.part("../day/DaySummary.qml"), { dismiss: false }, { summary: summary })
-        b.content.done.connect(function() {
-            b.close()
-            flow.toTitle()
-        })
-    }
+    // The finished day goes to the evening: settlement, report and chain, then the hub.
+    function dayEnded(summary) { evening().endDay(summary) }
 }

@@ -54,7 +54,9 @@ struct DayRun {
     if (!h.start()) return false;
     QObject* holder = h.make("import QtQuick\nimport Pirel\nQtObject { property QtObject day: Day }");
     day = holder ? qobject_cast<DayBridge*>(holder->property("day").value<QObject*>()) : nullptr;
-    if (!day || !h.press(QStringLiteral("btn-continue"))) return false;
+    if (!day) return false;
+    // Straight into the day, as the morning preparation's "Open for Business!" does.
+    h.call(h.flow(), "startDay");
     return QTest::qWaitFor([this] { return h.find(QStringLiteral("game")) && day->session(); });
   }
   DaySession& s() { return *day->session(); }
@@ -64,7 +66,7 @@ struct DayRun {
 
 }  // namespace
 
-void DayScreenTest::continueStartsTheDayWithItsRooms() {
+void DayScreenTest::startDayShowsItsRooms() {
   DayRun d;
   QVERIFY(d.start());
   QVERIFY(d.h.host().app.inDay);

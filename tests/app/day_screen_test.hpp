@@ -6,7 +6,7 @@
 class DayScreenTest : public QObject {
   Q_OBJECT
  private slots:
-  void continueStartsTheDayWithItsRooms();
+  void startDayShowsItsRooms();
   void tapsServeCleanFixAndWash();
   void brokenBoilerOpensTheValveGameWhichRepairs();
   void snackPurchaseCountsTheDaysTakings();

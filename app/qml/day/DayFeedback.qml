@@ -2,14 +2,13 @@ import QtQuick
 import Pirel
 
 // How the day's events are shown: floating texts, flying coins, particles, toasts, banners, and the
-// staff who walk to where something happened. Sounds go through `sound`, which the audio facility
-// fills in; until then it plays nothing.
+// staff who walk to where something happened. Sounds go through the kit's `sound`.
 QtObject {
     id: fb
     property Item screen: null
     property bool seenCombo97: false
 
-    function sound(name, step) {}
+    function sound(name, step) { Kit.sound(name, step) }
 
     function guestItem(cid) {
         const fid = Day.crowd.guestFid(cid)
