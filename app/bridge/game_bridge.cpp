@@ -10,25 +10,11 @@
 #include "app/bridge/texts_bridge.hpp"
 #include "app/host/host.hpp"
 #include "engine/record/save_record.hpp"
+#include "engine/story/regulars.hpp"
 #include "engine/text/languages.hpp"
 
 namespace pirel::app {
 
-namespace {
-
-// Easter eggs that add a hidden ledger card when found.
-struct EggCard {
-  std::string_view id;
-  int card;
-};
-constexpr std::array<EggCard, 4> kEggCards{{{"cat", 17}, {"goldegg", 18}, {"rainbow", 19}, {"guest1997", 20}}};
-
-const EggCard* eggCard(std::string_view id) {
-  const auto it = std::find_if(kEggCards.begin(), kEggCards.end(), [&](const EggCard& e) { return e.id == id; });
-  return it == kEggCards.end() ? nullptr : &*it;
-}
-
-}  // namespace
 
 GameBridge::GameBridge(Host& host) : host_(host) {}
 
@@ -121,21 +107,15 @@ QVariantMap GameBridge::newGame(const QString& typedName) {
 
 bool GameBridge::grantEgg(const QString& id) {
   if (!host_.app.save) return false;
-  GameSave& s = *host_.app.save;
-  const std::string egg = id.toStdString();
-  if (std::find(s.ee.begin(), s.ee.end(), egg) != s.ee.end()) return false;
-  s.ee.push_back(egg);
-  if (const EggCard* c = eggCard(egg); c && std::find(s.cards.begin(), s.cards.end(), c->card) == s.cards.end()) {
-    s.cards.push_back(c->card);
-  }
-  if (egg == "goldegg") s.money += 50000;
+  if (!grantEasterEgg(*host_.app.save, id.toStdString()).found) return false;
   saveGame();
   emit saveChanged();
   return true;
 }
 
 QString GameBridge::eggIcon(const QString& id) const {
-  return eggCard(id.toStdString()) ? QString() : QStringLiteral("ee_lantern");
+  const EasterEgg* egg = findEasterEgg(id.toStdString());
+  return egg && egg->card > 0 ? QString() : QStringLiteral("ee_lantern");
 }
 
 bool GameBridge::saveGame() {

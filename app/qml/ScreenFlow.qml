@@ -122,9 +122,9 @@ QtObject {
     function prep() { return area("../prep/PrepFlow.qml") }
     function guide() { return area("../guide/GuideFlow.qml") }
 
-    // A door whose sheet is not built yet says so rather than doing nothing.
+    // A door whose sheet is not built yet says so (with its translated label) rather than doing nothing.
     function notYet(what) {
-        Kit.showToast("🚧 " + what + ": not yet available", "info")
+        Kit.showToast("🚧 " + what + " · " + T.t("arc.soon"), "info")
     }
 
     // The evening hub; after boot (Continue) the arrival sheets follow it.
