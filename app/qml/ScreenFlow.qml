@@ -143,6 +143,8 @@ QtObject {
     function playEpisode(regular, episode, then) { story().playEpisode(regular, episode, then || null) }
     function openLedger() { story().openLedger() }
     function gradeUpCheck(then) { evening().gradeUpCheck(then || null) }
+    // The league season's result dialog ({ rank, from, to, prize, crown }), also after a closed day.
+    function showSeasonResult(result, then) { evening().showSeasonResult(result, then || null) }
 
     // The business day. The morning sequence calls this once the prep sheet is done; the day screen
     // hands the finished day to `dayEnded`.
