@@ -50,10 +50,14 @@ std::int64_t vendingEarnings(const GameSave& save, double nowMs) {
 
 std::int64_t claimVending(GameSave& save, double nowMs) {
   const std::int64_t e = vendingEarnings(save, nowMs);
-  if (e <= 0) return 0;
-  save.money += e;
-  save.lastSeen = nowMs;
+  if (e > 0) payVending(save, e, nowMs);
   return e;
+}
+
+void payVending(GameSave& save, std::int64_t earnings, double nowMs) {
+  if (earnings <= 0) return;
+  save.money += earnings;
+  save.lastSeen = nowMs;
 }
 
 std::optional<ComebackGift> comebackGift(const GameSave& save, double nowMs) {
@@ -65,11 +69,15 @@ std::optional<ComebackGift> comebackGift(const GameSave& save, double nowMs) {
 bool claimComeback(GameSave& save, double nowMs) {
   const auto gift = comebackGift(save, nowMs);
   if (!gift) return false;
-  save.money += gift->money;
-  save.spins = std::min(5, save.spins + gift->spins);
+  payComeback(save, *gift, nowMs);
+  return true;
+}
+
+void payComeback(GameSave& save, const ComebackGift& gift, double nowMs) {
+  save.money += gift.money;
+  save.spins = std::min(5, save.spins + gift.spins);
   save.comeLast = nowMs;
   for (auto item : {"egg", "sikhye", "towel"}) addStock(save, item, kComebackStock);
-  return true;
 }
 
 }  // namespace pirel

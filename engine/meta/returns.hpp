@@ -48,6 +48,9 @@ bool claimAttendance(GameSave& save, const LocalDate& today);
 std::int64_t vendingEarnings(const GameSave& save, double nowMs);
 // Pays them and stamps `lastSeen`; returns what was paid.
 std::int64_t claimVending(GameSave& save, double nowMs);
+// Pays earnings worked out earlier. The arrival after Continue reckons every gift from the same
+// `lastSeen`, but each claim saves, and saving stamps `lastSeen` anew.
+void payVending(GameSave& save, std::int64_t earnings, double nowMs);
 
 struct ComebackGift {
   int days = 0;
@@ -62,5 +65,7 @@ inline constexpr int kComebackStock = 10;  // of egg, sikhye and towel
 std::optional<ComebackGift> comebackGift(const GameSave& save, double nowMs);
 // Pays the gift (money, spins, stock) and stamps `comeLast`; false when none is due.
 bool claimComeback(GameSave& save, double nowMs);
+// Pays a gift reckoned earlier (see payVending).
+void payComeback(GameSave& save, const ComebackGift& gift, double nowMs);
 
 }  // namespace pirel
