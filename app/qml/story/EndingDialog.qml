@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Layouts
+import Pirel
+
+// The epilogue of the chosen future: its picture, the story of the year after, thanks, and OK.
+ColumnLayout {
+    id: dlg
+    property string ending
+    property Item modal: null
+    signal done()
+
+    objectName: "ending"
+    property string tags: "ending end-" + ending
+    spacing: 12
+
+    Img {
+        Layout.alignment: Qt.AlignHCenter
+        Layout.preferredWidth: Math.min(dlg.width, 300)
+        Layout.preferredHeight: Layout.preferredWidth * 2 / 3
+        name: "end_" + dlg.ending
+    }
+    Text {
+        Layout.fillWidth: true
+        text: T.t("end.title")
+        horizontalAlignment: Text.AlignHCenter
+        font.family: "Jua"
+        font.pixelSize: 26
+        color: Kit.wood
+    }
+    Text {
+        Layout.fillWidth: true
+        text: T.t("end." + dlg.ending)
+        wrapMode: Text.Wrap
+        font.pixelSize: 16
+        lineHeight: 1.2
+        color: Kit.navy
+    }
+    Text {
+        Layout.fillWidth: true
+        text: T.t("end.thanks")
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: 14
+        font.italic: true
+        color: "#4a5270"
+    }
+    PressButton {
+        tags: "ending-ok"
+        Layout.alignment: Qt.AlignHCenter
+        Layout.preferredWidth: 200
+        variant: "primary"
+        text: T.t("ui.ok")
+        onActivated: dlg.done()
+    }
+}
