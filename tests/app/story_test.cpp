@@ -12,20 +12,25 @@ using namespace pirel::app::test;
 
 namespace {
 
-// Stands in for the prep sheet and the hub behind ScreenFlow's doors, and starts scenes with a
-// callback the test can count.
+// Stands in for the prep sheet, the hub and the season result behind ScreenFlow's doors, and starts
+// scenes with a callback the test can count.
 constexpr const char* kProbe = R"(import QtQuick
 import Pirel
 QtObject {
     property int prepCalls: 0
     property int hubCalls: 0
+    property int seasonCalls: 0
     property int ended: 0
     property QtObject prep: QtObject { function showPrep(then) { probe.prepCalls += 1 } }
     property QtObject hub: QtObject { function showHub() { probe.hubCalls += 1 } }
+    property QtObject evening: QtObject {
+        function showSeasonResult(result, then) { probe.seasonCalls += 1; then() }
+    }
     id: probe
     Component.onCompleted: {
         ScreenFlow.areas["../prep/PrepFlow.qml"] = prep
         ScreenFlow.areas["../hub/HubFlow.qml"] = hub
+        ScreenFlow.areas["../evening/EveningFlow.qml"] = evening
     }
     function play(lines) { ScreenFlow.playScene(lines, function() { probe.ended += 1 }) }
 }
@@ -233,24 +238,29 @@ void StoryTest::strikeAnswerIsApplied() {
 }
 
 void StoryTest::closedDayReplacesTheMorning() {
-  Morning m;
-  GameSave s = record(3);
-  s.closed = 2;
-  s.money = 1000;
-  QVERIFY(m.start(s));
-  const int day = s.day;
-  m.beginDay();
-  QVERIFY(m.waitFor("tv-news"));
-  QVERIFY(!m.h.find(QStringLiteral("scene")));
-  QCOMPARE(m.save().closed, 1);
-  QCOMPARE(m.save().day, day + 1);
-  QCOMPARE(m.save().money, std::int64_t{0});
-  QVERIFY(m.h.press(QStringLiteral("closed-ok")));
-  QCOMPARE(m.probe->property("hubCalls").toInt(), 1);
-  QCOMPARE(m.prepCalls(), 0);
-  const auto stored = m.stored();
-  QVERIFY(stored);
-  QCOMPARE(stored->closed, 1);
+  // Before the league runs, and on the league's seventh day, which ends its season first.
+  for (const int story : {3, 8}) {
+    Morning m;
+    GameSave s = record(story);
+    s.closed = 2;
+    s.money = 1000;
+    s.league.day = 6;
+    QVERIFY(m.start(s));
+    const int day = s.day;
+    m.beginDay();
+    QVERIFY(m.waitFor("tv-news"));
+    QCOMPARE(m.probe->property("seasonCalls").toInt(), story >= 7 ? 1 : 0);
+    QVERIFY(!m.h.find(QStringLiteral("scene")));
+    QCOMPARE(m.save().closed, 1);
+    QCOMPARE(m.save().day, day + 1);
+    if (story < 7) QCOMPARE(m.save().money, std::int64_t{0});
+    QVERIFY(m.h.press(QStringLiteral("closed-ok")));
+    QCOMPARE(m.probe->property("hubCalls").toInt(), 1);
+    QCOMPARE(m.prepCalls(), 0);
+    const auto stored = m.stored();
+    QVERIFY(stored);
+    QCOMPARE(stored->closed, 1);
+  }
 }
 
 void StoryTest::ledgerShowsHeldCards() {

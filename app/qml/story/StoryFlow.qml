@@ -91,9 +91,15 @@ QtObject {
         })
     }
 
-    // One closed day by order; the hub follows its dialog, and the next tap runs the next morning.
+    // One closed day by order: a season it ends shows its result first; the hub follows the closed
+    // day's dialog, and the next tap runs the next morning.
     function closedDay() {
         const result = Story.runClosedDay()
+        if (result.seasonEnd) ScreenFlow.showSeasonResult(result.seasonEnd, function() { flow.closedDialog(result) })
+        else closedDialog(result)
+    }
+
+    function closedDialog(result) {
         const b = Kit.openModal(Kit.part("../story/ClosedDayDialog.qml"), { dismiss: false, cls: "tv-news closed" },
                                 { result: result })
         b.content.done.connect(function() {
