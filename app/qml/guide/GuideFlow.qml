@@ -6,9 +6,25 @@ import Pirel
 QtObject {
     id: flow
 
+    // The guide now showing (its modal), or null.
+    property var showing: null
+
     // Pages first .. first + pages - 1 of the eleven; `then` runs when the guide closes (at once when
-    // a guide is already showing).
+    // a guide is already showing). Returns the new guide's modal, or null.
     function open(first, pages, then) {
-        if (then) then()
+        // A guide removed without closing (a restart clears every modal) no longer counts.
+        if (showing && !showing.closing) {
+            if (then) then()
+            return null
+        }
+        const b = Kit.openModal(Kit.part("../guide/GuideDeck.qml"), {
+            cls: "guide-modal",
+            onClose: function() {
+                if (flow.showing === b) flow.showing = null
+                if (then) then()
+            }
+        }, { count: pages || 11, current: first || 0 })
+        showing = b
+        return b
     }
 }
