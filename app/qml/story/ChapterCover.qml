@@ -61,6 +61,8 @@ Item {
                 font.pixelSize: 15
                 font.letterSpacing: 2
                 color: Kit.paleGold
+                style: Text.Outline
+                styleColor: "#CC121a33"
             }
             Text {
                 objectName: "cover-title"
