@@ -129,9 +129,13 @@ void StoryTest::sceneTypesCompletesAdvancesAndSkips() {
   QCOMPARE(m.probe->property("ended").toInt(), 1);
   QVERIFY(QTest::qWaitFor([&] { return m.h.modalCount() == 0; }, 1000));
 
-  // Skip ends a scene at once, whatever line it is on; no lines at all end at once too.
+  // Skip ends a scene at once, whatever line it is on; no lines at all end at once too. Space
+  // moves the scene on as a press does, once it has the keyboard.
   m.h.call(m.probe, "play", {QVariant(lines)});
   QVERIFY(m.waitFor("scene"));
+  QVERIFY(QTest::qWaitFor([&] { return m.h.find(QStringLiteral("scene"))->hasActiveFocus(); }, 2000));
+  QTest::keyClick(m.h.window(), Qt::Key_Space);
+  QCOMPARE(textOf(m.h, "scene-text"), full);
   QVERIFY(m.skipScene());
   QCOMPARE(m.probe->property("ended").toInt(), 2);
   m.h.call(m.probe, "play", {QVariant(QVariantList())});
