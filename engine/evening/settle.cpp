@@ -254,15 +254,18 @@ DayReport settleDay(GameSave& save, const DaySession& s, const Clock& clock) {
   return rep;
 }
 
+std::optional<int> payGradeUp(GameSave& save) {
+  const int g = gradeOf(save);
+  if (g <= save.grade) return std::nullopt;
+  save.grade = g;
+  save.money += kGradeUpReward * g;
+  return g;
+}
+
 EveningClose closeEvening(GameSave& save, const DayReport& report) {
   EveningClose out;
   if (report.flashAll && unlockAchievement(save, "flash_all")) out.achievements.push_back("flash_all");
-  const int g = gradeOf(save);
-  if (g > save.grade) {
-    save.grade = g;
-    save.money += std::int64_t{20000} * g;
-    out.gradeUp = g;
-  }
+  out.gradeUp = payGradeUp(save);
   const auto swept = sweepAchievements(save);
   out.achievements.insert(out.achievements.end(), swept.begin(), swept.end());
   return out;

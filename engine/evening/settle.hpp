@@ -75,6 +75,12 @@ struct DayReport {
 // Settles the finished day into the record.
 DayReport settleDay(GameSave& save, const DaySession& s, const Clock& clock);
 
+// The grade-up: when the grade of the current trust is above the saved one, the saved grade takes it
+// (it never falls) and 20000 x the new grade is paid, once however many grades were jumped. Returns
+// the new grade, or nothing when the grade did not rise (so a second call pays nothing).
+inline constexpr std::int64_t kGradeUpReward = 20000;  // x the new grade
+std::optional<int> payGradeUp(GameSave& save);
+
 // The report's and the evening chain's own record changes, after the dialogs: `flash_all` when the
 // report awarded it, the grade-up reward when the grade rose past the announced one, and the
 // achievement sweep. Returns what it did.

@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Layouts
+import Pirel
+
+// The end of a rival week against the mall spa: won or lost, both sides' takings and the prize.
+ColumnLayout {
+    id: dlg
+    // { win, mine, theirs, prize } with money already written out.
+    property var result: ({})
+    property Item modal: null
+    signal done()
+
+    objectName: "rival-result"
+    property string tags: "rival-result " + (result.win ? "win" : "lose")
+    spacing: 12
+
+    Text {
+        Layout.alignment: Qt.AlignHCenter
+        text: dlg.result.win ? "🏆" : "💧"
+        font.pixelSize: 64
+    }
+    Text {
+        Layout.fillWidth: true
+        text: T.t(dlg.result.win ? "rival.win" : "rival.lose")
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        font.family: "Jua"
+        font.pixelSize: 26
+        color: dlg.result.win ? Kit.wood : Kit.navy
+    }
+    Text {
+        objectName: "rival-score"
+        Layout.fillWidth: true
+        text: T.t("rival.us") + " " + (dlg.result.mine || "") + " vs " + T.t("rival.name") + " " + (dlg.result.theirs || "")
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        font.pixelSize: 16
+        color: Kit.ink
+    }
+    Text {
+        objectName: "rival-reward"
+        Layout.fillWidth: true
+        text: dlg.result.win ? T.t("rival.winReward", { m: dlg.result.prize || "" }) : T.t("rival.loseReward")
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        font.pixelSize: 16
+        font.bold: true
+        color: dlg.result.win ? "#1E7268" : "#4a5270"
+    }
+    PressButton {
+        tags: "rival-ok"
+        Layout.alignment: Qt.AlignHCenter
+        Layout.preferredWidth: 200
+        variant: "primary"
+        text: T.t("ui.ok")
+        onActivated: dlg.done()
+    }
+}
