@@ -1,0 +1,109 @@
+import QtQuick
+import Pirel
+
+// The seven-day attendance gift: the cycle's cells (received, today's, the big final one) and the
+// claim button.
+Column {
+    id: panel
+    property var att: Hub.attendance()
+    property bool claimed: false
+    signal claim()
+    objectName: "daily"
+    property string tags: "daily" + (att.canClaim ? " can-claim" : "")
+    spacing: 10
+
+    function redraw() {
+        claimed = true
+        att = Hub.attendance()
+    }
+
+    Text {
+        width: panel.width
+        text: T.t("daily.title")
+        font.family: "Jua"
+        font.pixelSize: 26
+        color: Kit.navy
+        wrapMode: Text.Wrap
+    }
+    Text {
+        width: panel.width
+        text: T.t("daily.sub")
+        font.pixelSize: 15
+        color: Kit.ink
+        wrapMode: Text.Wrap
+    }
+    Grid {
+        id: cells
+        readonly property int cols: panel.width >= 400 ? 4 : 3
+        columns: cols
+        spacing: 8
+        width: panel.width
+        Repeater {
+            model: panel.att.cells || []
+            Rectangle {
+                id: cell
+                required property var modelData
+                required property int index
+                readonly property bool last: index === 6
+                objectName: "daily-cell"
+                property string tags: "daily-cell" + (modelData.received ? " received" : "") + (modelData.today ? " today" : "")
+                                      + (last ? " final" : "")
+                width: last ? cells.width - (cells.cols === 4 ? 3 : 0) * (cellWidth + cells.spacing) : cellWidth
+                readonly property real cellWidth: (cells.width - (cells.cols - 1) * cells.spacing) / cells.cols
+                height: 104
+                radius: 14
+                color: modelData.received ? "#D7EDE7" : modelData.today ? "#FFE3A8" : last ? "#FFD9E4" : "white"
+                border.width: modelData.today ? 3 : 1
+                border.color: modelData.today ? Kit.amber : "#22121a33"
+                Column {
+                    anchors.centerIn: parent
+                    width: parent.width - 10
+                    spacing: 2
+                    Text {
+                        width: parent.width
+                        text: cell.last ? cell.modelData.label + " · " + T.t("daily.final") : cell.modelData.label
+                        font.family: "Jua"
+                        font.pixelSize: 13
+                        color: Kit.wood
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                    }
+                    Img {
+                        name: cell.modelData.image
+                        width: 34
+                        height: 34
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        opacity: cell.modelData.received ? 0.55 : 1
+                    }
+                    Text {
+                        width: parent.width
+                        text: cell.modelData.text
+                        font.pixelSize: 12
+                        color: Kit.navy
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                    }
+                }
+                Text {
+                    visible: cell.modelData.received
+                    anchors { right: parent.right; top: parent.top; margins: 4 }
+                    text: "✓"
+                    font.family: "Jua"
+                    font.pixelSize: 18
+                    color: Kit.teal
+                }
+            }
+        }
+    }
+    PressButton {
+        tags: "daily-claim" + (enabled ? " primary" : " claimed")
+        width: panel.width
+        big: true
+        variant: "primary"
+        enabled: panel.att.canClaim === true && !panel.claimed
+        text: enabled ? T.t("ui.claim") : T.t("ui.claimed")
+        onActivated: panel.claim()
+    }
+}
