@@ -9,6 +9,7 @@
 #include "engine/day/happenings.hpp"
 #include "engine/day/plan.hpp"
 #include "engine/day/session.hpp"
+#include "engine/day/snack_bar.hpp"
 #include "engine/day/staff.hpp"
 #include "engine/day/step.hpp"
 #include "engine/day/upkeep.hpp"
