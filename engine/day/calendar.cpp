@@ -26,6 +26,8 @@ bool inLunar(const LunarHoliday& h, const LocalDate& d) {
 
 }  // namespace
 
+bool midnightOpening(int hour, int minute) { return (hour == 23 && minute >= 59) || (hour == 0 && minute < 1); }
+
 std::optional<FestivalOn> festivalOn(const LocalDate& date) {
   for (const auto& h : kLunarHolidays) {
     if (inLunar(h, date)) return FestivalOn{h.id, h.icon, kLunarGift, kLunarGuestFactor};

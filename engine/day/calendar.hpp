@@ -58,6 +58,8 @@ struct FestivalOn {
 
 // The festival on a local date, lunar holidays first; nothing on an ordinary day.
 std::optional<FestivalOn> festivalOn(const LocalDate& date);
+// A business day opened at 23:59 or 00:00 on the local clock finds the midnight easter egg.
+bool midnightOpening(int hour, int minute);
 // Season tags for the day's weather and date, in the order they are added, without duplicates.
 std::vector<std::string> seasonTags(std::string_view weather, const LocalDate& date);
 

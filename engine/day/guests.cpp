@@ -350,6 +350,9 @@ bool serve(GameSave& save, DaySession& s, Id guestId, bool autoAct) {
   if (trend) amount *= 1.4;
   const auto gain = credit(s, amount, true);
   s.events.push_back({.k = "serve", .cid = g->id, .item = item->id, .gain = gain, .combo = combo, .autoAct = autoAct});
+  // The first good ever served ends the tutorial for good: hygiene, strikes, trends and extreme days
+  // all wait for it.
+  save.seenTut = true;
   if (chained) {
     g->mood += 8;
     s.events.push_back({.k = "chain", .cid = g->id, .gain = gain});

@@ -155,6 +155,25 @@ TEST(DayGuests, ServingItemsFromStock) {
   EXPECT_FALSE(serve(save, s, 424242, false));
 }
 
+TEST(DayGuests, TheFirstGoodServedEndsTheTutorial) {
+  GameSave save = saveAt(0, false);
+  DaySession s = quietDay(save);
+  ASSERT_TRUE(s.tutorial);
+  Guest& g = spawnGuest(save, s, "sport");
+  const Id id = g.id;
+  // Directions are not a serve of goods; a refusal is not either.
+  g.req = Request{.k = "help", .t = 5, .max = 5};
+  EXPECT_TRUE(serve(save, s, id, false));
+  save.stock["egg"] = 0;
+  findGuest(s, id)->req = Request{.k = "egg", .t = 5, .max = 5};
+  EXPECT_FALSE(serve(save, s, id, false));
+  EXPECT_FALSE(save.seenTut);
+  save.stock["egg"] = 3;
+  EXPECT_TRUE(serve(save, s, id, false));
+  EXPECT_TRUE(save.seenTut);
+  EXPECT_TRUE(s.tutorial);  // today stays the tutorial day
+}
+
 TEST(DayGuests, ComboOrderChainsTheFollowUp) {
   GameSave save = saveAt(2);
   DaySession s = quietDay(save);

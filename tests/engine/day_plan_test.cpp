@@ -115,6 +115,17 @@ TEST(DayPlan, FestivalsAndSeasonTags) {
   EXPECT_TRUE(seasonTags("mild", kPlainDate).empty());
 }
 
+TEST(DayPlan, OnlyAMidnightOpeningFindsTheMidnightEgg) {
+  struct Case {
+    int h, m;
+    bool egg;
+  };
+  for (const Case c : {Case{23, 58, false}, Case{23, 59, true}, Case{0, 0, true}, Case{0, 1, false}, Case{12, 0, false},
+                       Case{0, 59, false}}) {
+    EXPECT_EQ(midnightOpening(c.h, c.m), c.egg) << c.h << ":" << c.m;
+  }
+}
+
 TEST(DayPlan, PlannedGuestCountIsNeverBelowNine) {
   GameSave s = saveAt(1);
   s.price = 2;

@@ -21,10 +21,9 @@ inline GameSave saveAt(int story, bool seenTut = true) {
   return s;
 }
 
-// A session of the record with nothing scheduled: no arrivals, happenings, flash orders,
-// breakdowns, regulars, groups or celebrity, and no door draughts for a long while.
-inline DaySession quietDay(GameSave& save, std::uint32_t seed = 7) {
-  DaySession s = planDay(save, seed, kPlainDate);
+// Nothing more is scheduled: no arrivals, happenings, flash orders, breakdowns, regulars, groups or
+// celebrity, and no door draughts for a long while.
+inline void quieten(DaySession& s) {
   s.schedule.clear();
   s.hapPlan.clear();
   s.flashPlan.clear();
@@ -33,6 +32,12 @@ inline DaySession quietDay(GameSave& save, std::uint32_t seed = 7) {
   s.groupPlan.clear();
   s.celeb.reset();
   s.doorT = 1e9;
+}
+
+// A session of the record with nothing scheduled.
+inline DaySession quietDay(GameSave& save, std::uint32_t seed = 7) {
+  DaySession s = planDay(save, seed, kPlainDate);
+  quieten(s);
   return s;
 }
 
