@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 
 #include "app/bridge/game_bridge.hpp"
+#include "app/evening/report_view.hpp"
 #include "app/host/host.hpp"
 // The day's room state has a field named `slots`, which Qt defines as a keyword macro; this source
 // declares no Qt slots.
@@ -63,8 +64,6 @@ PrepBridge* PrepBridge::create(QQmlEngine*, QJSEngine*) { return new PrepBridge(
 GameSave* PrepBridge::save() const { return host_.app.save ? &*host_.app.save : nullptr; }
 
 void PrepBridge::changed() const { emit host_.game().saveChanged(); }
-
-QString PrepBridge::tx(const std::string& key) const { return QString::fromStdString(lookupText(host_.texts, key)); }
 
 QVariantMap PrepBridge::sheet() const {
   const GameSave* sv = save();
@@ -203,14 +202,8 @@ QVariantMap PrepBridge::restock() {
   if (!r.result) return out;
   out[QStringLiteral("packs")] = r.packs;
   out[QStringLiteral("spent")] = static_cast<double>(r.spent);
-  // Achievements a restock can complete (stock and spending milestones) are paid with it.
-  QStringList toasts;
-  for (const auto id : sweepAchievements(*sv)) {
-    const Achievement* a = findAchievement(id);
-    toasts.append(tx("ach.unlocked") + QStringLiteral(" · ") + tx("ach." + std::string(id)) + QStringLiteral(" (+") +
-                  QString::fromStdString(moneyText(host_.texts, static_cast<double>(a ? a->reward : 0))) + QLatin1Char(')'));
-  }
-  out[QStringLiteral("achievements")] = toasts;
+  // Achievements a restock can complete are paid with it and announced by the sheet.
+  out[QStringLiteral("achievements")] = achievementToasts(host_.texts, sweepAchievements(*sv));
   host_.game().saveGame();
   changed();
   return out;

@@ -53,7 +53,6 @@ class PrepBridge : public QObject {
  private:
   GameSave* save() const;
   void changed() const;
-  QString tx(const std::string& key) const;
 
   Host& host_;
 };

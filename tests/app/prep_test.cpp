@@ -132,7 +132,8 @@ void PrepTest::restockWithAndWithoutMoney() {
   broke.stock["egg"] = 0;
   QVERIFY(openPrep(h, broke));
   QVERIFY(tagged(h, "stock-card", "out"));
-  QCOMPARE(textOf(tagged(h, "restock", "part")), QStringLiteral("prep.restockPart"));
+  QVERIFY(tagged(h, "restock", "part"));
+  QCOMPARE(textOf(h.find(QStringLiteral("restock-label"))), QStringLiteral("prep.restockPart"));
   QVERIFY(tap(h, tagged(h, "restock")));
   QTRY_VERIFY(h.toastTexts().contains(QStringLiteral("ui.notEnoughMoney")));
   QVERIFY(*h.host().app.save == broke);
@@ -143,7 +144,7 @@ void PrepTest::restockWithAndWithoutMoney() {
   rich.stock["egg"] = 0;
   rich.stock["sikhye"] = 3;
   QVERIFY(openPrep(h, rich));
-  QCOMPARE(textOf(tagged(h, "restock")), QStringLiteral("prep.restock"));
+  QCOMPARE(textOf(h.find(QStringLiteral("restock-label"))), QStringLiteral("prep.restock"));
   QVERIFY(!tagged(h, "restock", "part"));
   QVERIFY(tap(h, tagged(h, "restock")));
   const GameSave& now = *h.host().app.save;

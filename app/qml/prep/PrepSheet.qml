@@ -260,12 +260,27 @@ ColumnLayout {
         PressButton {
             tags: "restock" + (sheet.d.stock && !sheet.d.stock.all ? " part" : "")
             Layout.fillWidth: true
+            implicitHeight: Math.max(46, restockText.implicitHeight + 20)
+            radius: 23
             variant: "primary"
-            fontSize: 15
-            text: !sheet.d.stock ? ""
-                : sheet.d.stock.all ? T.t("prep.restock", { c: T.money(sheet.d.stock.cost) })
-                : T.t("prep.restockPart", { c: T.money(sheet.d.stock.cost) })
+            text: ""
+            Accessible.name: restockText.text
             onActivated: sheet.restock()
+            // The label wraps: the partial offer is long in some languages.
+            Text {
+                id: restockText
+                objectName: "restock-label"
+                anchors.centerIn: parent
+                width: parent.width - 24
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: !sheet.d.stock ? ""
+                    : sheet.d.stock.all ? T.t("prep.restock", { c: T.money(sheet.d.stock.cost) })
+                    : T.t("prep.restockPart", { c: T.money(sheet.d.stock.cost) })
+                font.family: "Jua"
+                font.pixelSize: 15
+                color: Kit.navy
+            }
         }
     }
 

@@ -2,11 +2,11 @@ import QtQuick
 import Pirel
 
 // The morning preparation's and the guide's part of the scripted tour (self-test and screenshots):
-// a new game's morning, a busy mid-story morning (top and bottom of the sheet), a hell day, and the
-// guide's first, a middle and its last page.
+// a new game's morning, a busy mid-story morning (top, middle and bottom of the sheet), a hell day,
+// and the guide's first, a middle and its last page.
 QtObject {
     id: tour
-    readonly property var steps: ["prep-new", "prep-mid", "prep-mid-staff", "prep-hell",
+    readonly property var steps: ["prep-new", "prep-mid", "prep-mid-offers", "prep-mid-staff", "prep-hell",
                                   "guide-first", "guide-middle", "guide-last"]
     property var pending: null
 
@@ -30,11 +30,12 @@ QtObject {
         const what = step === "prep-new" ? "new" : step === "prep-hell" ? "hell" : "mid"
         if (!Prep.stage(what)) return false
         const b = ScreenFlow.prep().showPrep(null)
-        if (step === "prep-mid-staff") {
-            // The lower half: entry fee, staff and the open button.
+        if (step === "prep-mid-offers" || step === "prep-mid-staff") {
+            // Further down the sheet: the flyers and the member day, or the staff and the open button.
             pending = function() {
                 const flick = b.content.parent.parent.parent
-                if (flick && flick.contentHeight > flick.height) flick.contentY = flick.contentHeight - flick.height
+                const room = Math.max(0, flick.contentHeight - flick.height)
+                flick.contentY = step === "prep-mid-staff" ? room : Math.min(room, flick.contentHeight * 0.42)
             }
             later.restart()
         }

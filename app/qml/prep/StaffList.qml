@@ -60,7 +60,7 @@ ColumnLayout {
                         font.family: "Jua"
                         font.pixelSize: 17
                         color: Kit.navy
-                        elide: Text.ElideRight
+                        wrapMode: Text.Wrap
                     }
                     Text {
                         Layout.fillWidth: true
@@ -138,25 +138,21 @@ ColumnLayout {
                             wrapMode: Text.Wrap
                         }
                     }
-                    RowLayout {
+                    PressButton {
+                        visible: row.r.joined
+                        tags: "outfit-btn o-" + row.r.outfit
+                        Layout.maximumWidth: parent.width
+                        implicitHeight: 30
+                        fontSize: 12
+                        text: row.r.outfitIcon + " " + T.t("of." + row.r.outfit)
+                        onActivated: ScreenFlow.notYet(T.t("of.title"))
+                    }
+                    Text {
                         Layout.fillWidth: true
-                        spacing: 6
-                        PressButton {
-                            visible: row.r.joined
-                            tags: "outfit-btn o-" + row.r.outfit
-                            implicitHeight: 30
-                            implicitWidth: 60
-                            fontSize: 12
-                            text: row.r.outfitIcon + " " + T.t("of." + row.r.outfit)
-                            onActivated: ScreenFlow.notYet(T.t("of.title"))
-                        }
-                        Text {
-                            Layout.fillWidth: true
-                            text: T.t("staff.wage", { m: T.money(row.r.wage) })
-                            font.pixelSize: 11
-                            color: "#7a7f95"
-                            elide: Text.ElideRight
-                        }
+                        text: T.t("staff.wage", { m: T.money(row.r.wage) })
+                        font.pixelSize: 11
+                        color: "#7a7f95"
+                        wrapMode: Text.Wrap
                     }
                 }
                 PressButton {
