@@ -32,10 +32,12 @@ Column {
         color: Kit.ink
         wrapMode: Text.Wrap
     }
-    Grid {
+    Flow {
         id: cells
         readonly property int cols: panel.width >= 400 ? 4 : 3
-        columns: cols
+        readonly property real cellWidth: Math.floor((width - (cols - 1) * spacing) / cols)
+        // The final cell fills what is left of its row.
+        readonly property int finalSpan: cols - 6 % cols
         spacing: 8
         width: panel.width
         Repeater {
@@ -48,8 +50,7 @@ Column {
                 objectName: "daily-cell"
                 property string tags: "daily-cell" + (modelData.received ? " received" : "") + (modelData.today ? " today" : "")
                                       + (last ? " final" : "")
-                width: last ? cells.width - (cells.cols === 4 ? 3 : 0) * (cellWidth + cells.spacing) : cellWidth
-                readonly property real cellWidth: (cells.width - (cells.cols - 1) * cells.spacing) / cells.cols
+                width: last ? cells.finalSpan * cells.cellWidth + (cells.finalSpan - 1) * cells.spacing : cells.cellWidth
                 height: 104
                 radius: 14
                 color: modelData.received ? "#D7EDE7" : modelData.today ? "#FFE3A8" : last ? "#FFD9E4" : "white"

@@ -73,7 +73,7 @@ Item {
                         width: parent.width
                         text: T.t("eve.title")
                         font.family: "Jua"
-                        font.pixelSize: 24
+                        font.pixelSize: hub.width < 420 ? 20 : 24
                         color: Kit.cream
                         elide: Text.ElideRight
                     }

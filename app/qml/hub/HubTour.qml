@@ -11,6 +11,7 @@ QtObject {
     // Shows the step; returns whether it is worth a picture (false for a step this tour lacks).
     function show(step) {
         if (steps.indexOf(step) < 0) return false
+        Kit.clearEffects()
         const flow = ScreenFlow.hub()
         switch (step) {
         case "hub-new":

@@ -71,8 +71,8 @@ Item {
                 height: wheel.radius * 0.42
                 x: wheel.radius + dist * Math.sin(mid * Math.PI / 180) - width / 2
                 y: wheel.radius - dist * Math.cos(mid * Math.PI / 180) - height / 2
-                // Each label reads outwards along its segment's middle.
-                rotation: mid - 90
+                // Each label runs along its segment's middle, turned so that at rest none is upside down.
+                rotation: mid - 90 + (mid > 180 ? 180 : 0)
                 Text {
                     anchors.fill: parent
                     text: seg.modelData.label
