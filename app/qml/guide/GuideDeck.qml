@@ -10,7 +10,7 @@ ColumnLayout {
     property Item modal: null
     property int count: 11
     property int current: 0
-    readonly property bool live: modal !== null && !modal.closing
+    readonly property bool live: !!modal && !modal.closing
 
     // The eleven pages in order: id (texts guide.<id>.t/.b/.tip) and pictures.
     readonly property var pages: [
