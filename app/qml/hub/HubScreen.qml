@@ -75,6 +75,8 @@ Item {
                         font.family: "Jua"
                         font.pixelSize: hub.width < 420 ? 20 : 24
                         color: Kit.cream
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
                         elide: Text.ElideRight
                     }
                     Text {

@@ -52,7 +52,7 @@ HubCard {
             text: card.rival.us || ""
             font.pixelSize: 13
             color: "#8EE8C8"
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
         }
         Text {
             id: them
@@ -62,7 +62,7 @@ HubCard {
             font.pixelSize: 13
             color: "#FA8C78"
             horizontalAlignment: Text.AlignRight
-            elide: Text.ElideLeft
+            wrapMode: Text.Wrap
         }
     }
 }
