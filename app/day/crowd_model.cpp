@@ -53,6 +53,29 @@ std::string_view poseOf(std::string_view room) {
   return {};
 }
 
+// The bark group a room gives its guests, and the icon of what they do there.
+struct RoomLook {
+  std::string_view room, bark, activity;
+};
+constexpr std::array<RoomLook, 25> kRoomLooks{{
+    {"hot", "hot", ""},           {"outdoor", "hot", ""},       {"cold", "cold", ""},         {"ice", "ice", ""},
+    {"hwangto", "sauna", ""},     {"salt", "sauna", ""},        {"charcoal", "sauna", ""},    {"hanjeungmak", "sauna", "🔥"},
+    {"diner", "diner", ""},       {"foodcourt", "diner", ""},   {"rest", "rest", ""},         {"sleep", "rest", ""},
+    {"kids", "kids", ""},         {"karaoke", "karaoke", "🎤🎶"}, {"massage", "massage", "😌"}, {"theater", "theater", "🎬"},
+    {"pc", "pc", "⌨️"},           {"gym", "gym", "💪"},         {"arcade", "arcade", "🕹️"},   {"billiards", "game", "🎱"},
+    {"pingpong", "game", "🏓"},   {"nail", "nail", "💅"},       {"pool", "pool", "🏊"},       {"skyspa", "skyspa", "🌃"},
+    {"scrub", "scrub", "🧽"},
+}};
+
+const RoomLook* roomLook(std::string_view room) {
+  for (const auto& r : kRoomLooks) {
+    if (r.room == room) return &r;
+  }
+  return nullptr;
+}
+
+constexpr double kReactionDelay = 0.5, kReplyDelay = 1.3, kEmoteEvery = 1.2;
+
 constexpr std::array<std::string_view, 10> kExtraPics{"cu_regular", "cu_family", "cu_solo",  "cu_sport",  "cu_night",
                                                       "cu_couple",  "cu_student", "cu_office", "cu_gamer", "cu_grandpa"};
 
@@ -108,6 +131,10 @@ void CrowdModel::reset(const GameSave& save, const DaySession& s) {
   for (auto id : s.open) roomOrder_.emplace_back(id);
   hasCat_ = s.hasCat;
   grade_ = s.grade;
+  clock_ = 0;
+  emoteT_ = 0;
+  chatT_ = 3;
+  later_.clear();
   story_ = save.story;
   frame_ = 0;
 
@@ -160,6 +187,19 @@ QRectF CrowdModel::box(std::string_view name) const {
 QPointF CrowdModel::anchor(std::string_view name) const {
   const QRectF b = box(name);
   return {b.x() + b.width() / 2, b.y() + b.height() * 0.78};
+}
+
+// Staff walk up to guests anywhere in a room, but never stand with their heads in the tile's top
+// row, where they would hide the room's name and temperature button.
+double CrowdModel::belowTileHead(double x, double y) const {
+  constexpr double kTileHead = 28, kFigureHeight = 42;
+  for (const auto& id : roomOrder_) {
+    const QRectF b = box(id);
+    if (x >= b.left() && x <= b.right() && y >= b.top() && y <= b.bottom()) {
+      return std::min(b.bottom(), std::max(y, b.top() + kTileHead + kFigureHeight));
+    }
+  }
+  return y;
 }
 
 QPointF CrowdModel::pointIn(std::string_view room) {
@@ -327,7 +367,7 @@ void CrowdModel::sendStaffTo(const QString& id, double x, double y) {
   }
   if (id == QLatin1String("taesik")) f->timed[QStringLiteral("working")] = 2.5;
   f->tx = x + (draw() - 0.5) * 30;
-  f->ty = y;
+  f->ty = belowTileHead(f->tx, y);
   f->job = 2.5;
 }
 
@@ -375,8 +415,11 @@ void CrowdModel::update(const DaySession& s, double dt, bool stepped) {
   ++frame_;
   fever_ = s.feverT > 0;
   if (stepped) {
+    clock_ += dt;
     updateGuests(s, dt, stepped);
     updateExtras(s, dt, stepped);
+    chats(s);
+    runLater(s);
     updateStaff(s, dt, stepped);
   }
   publish(s);
@@ -448,6 +491,7 @@ void CrowdModel::updateGuests(const DaySession& s, double dt, bool) {
       f.last = state;
       retarget(f, *g, s);
       f.next = s.t + 2 + 3 * draw();
+      if (g->state == GuestState::In) later_.push_back({.fid = f.fid, .at = clock_ + kReactionDelay});
       if (g->state == GuestState::Wait && draw() < 0.5) bark(f.fid, QStringLiteral("wait"));
       if (g->state == GuestState::Leave && before >= 0 && !g->angry && g->mood >= 70 && draw() < 0.5) bark(f.fid, QStringLiteral("bye"));
     } else if (g->state == GuestState::Wait) {
@@ -546,7 +590,20 @@ void CrowdModel::updateExtras(const DaySession& s, double dt, bool) {
 }
 
 void CrowdModel::updateStaff(const DaySession& s, double dt, bool) {
-  for (auto& f : figs_) {
+  ambientEmotes(s, dt);
+  for (std::size_t i = 0; i < figs_.size(); ++i) {
+    Figure& f = figs_[i];
+    if (f.kind == 3) {
+      updateDriver(f, dt);
+      if (f.script < 0) {
+        const int row = static_cast<int>(i--);
+        if (!f.say.isEmpty()) barks_ = std::max(0, barks_ - 1);
+        beginRemoveRows({}, row, row);
+        figs_.erase(figs_.begin() + row);
+        endRemoveRows();
+      }
+      continue;
+    }
     if (f.kind != 2) continue;
     tickSpeech(f, dt);
     f.job -= dt;
@@ -578,8 +635,145 @@ void CrowdModel::updateStaff(const DaySession& s, double dt, bool) {
     if (draw() < 0.2) where = "lobby";
     const QPointF a = anchor(where);
     f.tx = a.x() + (draw() - 0.5) * 50;
-    f.ty = a.y();
+    f.ty = belowTileHead(f.tx, a.y());
   }
+}
+
+void CrowdModel::bye(Id gid) {
+  for (Figure& f : figs_) {
+    if (f.kind == 0 && f.gid == gid && f.byeT < 0) f.byeT = 0.6;
+  }
+}
+
+void CrowdModel::delivery() {
+  Figure f;
+  f.kind = 3;
+  f.fid = QStringLiteral("d") + QString::number(static_cast<qint64>(clock_ * 1000));
+  f.staffId = "delivery";
+  f.pic = QStringLiteral("st_delivery");
+  f.label = QStringLiteral("sup.driver");
+  f.baseTags = QStringLiteral("npc n-delivery");
+  f.script = 0;
+  updateDriver(f, 0);
+  const int row = static_cast<int>(figs_.size());
+  beginInsertRows({}, row, row);
+  figs_.push_back(std::move(f));
+  endInsertRows();
+}
+
+// In from the lobby's left edge to 62 % of its width by 40 % of 5.2 s, a stand until 60 %, and back.
+// 2.1 s in, the goods are on the shelf and the driver says so.
+void CrowdModel::updateDriver(Figure& f, double dt) {
+  constexpr double kWalk = 5.2, kGoods = 2.1;
+  tickSpeech(f, dt);
+  const double before = f.script;
+  f.script += dt;
+  if (before < kGoods && f.script >= kGoods) {
+    emit effect(QStringLiteral("shelf"), QStringLiteral("sparkle"), 10);
+    bark(f.fid, QStringLiteral("delivery"), true);
+  }
+  const double p = f.script / kWalk;
+  if (p >= 1) {
+    f.script = -1;
+    return;
+  }
+  const QRectF lobby = box("lobby");
+  const double from = lobby.x() + 6, to = lobby.x() + lobby.width() * 0.62;
+  f.y = lobby.y() + lobby.height() * 0.85;
+  f.x = p < 0.4 ? from + (to - from) * p / 0.4 : p < 0.6 ? to : to - (to - from) * (p - 0.6) / 0.4;
+  f.moving = p < 0.4 || p >= 0.6;
+  f.flip = p >= 0.6;
+}
+
+void CrowdModel::runLater(const DaySession& s) {
+  for (std::size_t i = 0; i < later_.size();) {
+    if (later_[i].at > clock_) {
+      ++i;
+      continue;
+    }
+    const Later due = later_[i];
+    later_.erase(later_.begin() + static_cast<std::ptrdiff_t>(i));
+    Figure* f = find(due.fid);
+    if (!f) continue;
+    if (due.reply) bark(f->fid, QStringLiteral("reply"));
+    else roomReaction(*f, s);
+  }
+}
+
+// Half a second after entering a room a guest shows what it makes of it: steam or a shiver in the
+// baths, and a line about the temperature, the dirt or the room itself.
+void CrowdModel::roomReaction(Figure& f, const DaySession& s) {
+  const Guest* g = findGuest(s, f.gid);
+  if (!g || g->state != GuestState::In || g->room.empty()) return;
+  const RoomState* rs = findRoomState(s, g->room);
+  if (!rs) return;
+  const std::string_view room = g->room;
+  if (room == "hot" || room == "cold" || room == "outdoor") {
+    emit effect(f.fid, room == "cold" ? QStringLiteral("ice") : QStringLiteral("steam"), 5);
+    if (draw() < 0.3) emit sound(QStringLiteral("splash"));
+  } else if (room == "hwangto" || room == "salt" || room == "charcoal") {
+    emit effect(f.fid, QStringLiteral("steam"), 4);
+  }
+  std::string_view group;
+  if (!inBand(*rs)) {
+    group = rs->cur > rs->def->hi ? "tooHot" : "tooCold";
+  } else if (rs->dirt > 55) {
+    group = "dirty";
+  } else if (g->type == "couple" || g->type == "vip" || g->type == "tourist") {
+    group = g->type;
+  } else if (!g->nat.empty() && draw() < 0.6) {
+    group = "foreign";
+  } else {
+    const RoomLook* look = roomLook(room);
+    group = look && !look->bark.empty() ? look->bark : "rest";
+  }
+  const bool always = group == "tooHot" || group == "tooCold" || group == "dirty";
+  if (always || draw() < 0.55) bark(f.fid, fromView(group));
+}
+
+// Every 1.2 s some guests in the rooms show how they feel. Nobody looks at guests far out of view,
+// so those are skipped.
+void CrowdModel::ambientEmotes(const DaySession& s, double dt) {
+  emoteT_ -= dt;
+  if (emoteT_ > 0) return;
+  emoteT_ = kEmoteEvery;
+  for (Figure& f : figs_) {
+    if (f.kind != 0 || f.byeT >= 0 || !inView(f)) continue;
+    const Guest* g = findGuest(s, f.gid);
+    if (!g || g->state != GuestState::In || g->room.empty()) continue;
+    if (draw() > 0.35) continue;
+    const std::string_view room = g->room;
+    const RoomLook* look = roomLook(room);
+    if (g->type == "couple") emote(f.fid, QStringLiteral("💕"), 1400);
+    else if (room == "sleep") emote(f.fid, QStringLiteral("z z"), 1600);
+    else if ((room == "diner" || room == "foodcourt") && !g->req) emote(f.fid, QStringLiteral("🍜"), 1400);
+    else if (look && !look->activity.empty() && draw() < 0.6) emote(f.fid, fromView(look->activity), 1400);
+    else if ((room == "hot" || room == "outdoor") && draw() < 0.3) emote(f.fid, QStringLiteral("♨"), 1400);
+    else if (room == "ice" && draw() < 0.3) emote(f.fid, QStringLiteral("🥶"), 1400);
+    else if (g->mood > 88 && draw() < 0.25) emote(f.fid, QStringLiteral("😊"), 1400);
+  }
+}
+
+// Every 3 to 6 s two guests sharing a room have a word: one speaks, the other answers 1.3 s later.
+void CrowdModel::chats(const DaySession& s) {
+  chatT_ -= 1.0 / 60;
+  if (chatT_ > 0) return;
+  chatT_ = 3 + 3 * draw();
+  std::map<std::string_view, std::vector<const Figure*>> byRoom;
+  for (const Figure& f : figs_) {
+    if (f.kind != 0 || f.byeT >= 0) continue;
+    const Guest* g = findGuest(s, f.gid);
+    if (g && g->state == GuestState::In && !g->req && !g->room.empty()) byRoom[g->room].push_back(&f);
+  }
+  std::vector<const std::vector<const Figure*>*> pairs;
+  for (const auto& [room, list] : byRoom) {
+    if (list.size() >= 2) pairs.push_back(&list);
+  }
+  if (pairs.empty()) return;
+  const auto& list = *pairs[static_cast<std::size_t>(draw() * static_cast<double>(pairs.size())) % pairs.size()];
+  const Guest* first = findGuest(s, list[0]->gid);
+  bark(list[0]->fid, first && first->type == "couple" ? QStringLiteral("couple") : QStringLiteral("chat"));
+  later_.push_back({.fid = list[1]->fid, .at = clock_ + kReplyDelay, .reply = true});
 }
 
 void CrowdModel::publish(const DaySession& s) {

@@ -62,9 +62,16 @@ class CrowdModel : public QAbstractListModel {
   // Request bubbles wholly above and below the visible part of the scene: {up, down, upTop,
   // downTop}, the tops being those of the nearest bubble each way.
   Q_INVOKABLE QVariantMap offscreen(double scrollY, double visibleH) const;
+  // A guest whose bus left without it fades out where it stands.
+  void bye(Id gid);
+  // The supplier's driver walks in with the goods and back out.
+  void delivery();
 
  signals:
   void countsChanged();
+  // Particles to burst on a figure (or on "shelf" for the delivered goods) and sounds to play.
+  void effect(const QString& fid, const QString& kind, int count);
+  void sound(const QString& name);
 
  private:
   struct Shown {
@@ -93,6 +100,7 @@ class CrowdModel : public QAbstractListModel {
     std::map<QString, double> timed;  // tag -> seconds left
     double byeT = -1;
     double idle = 0, job = 0;  // staff
+    double script = -1;        // the delivery driver: seconds since it set out
     std::string staffId;
     bool hidden = false;
     Shown shown;
@@ -104,6 +112,12 @@ class CrowdModel : public QAbstractListModel {
   void updateGuests(const DaySession& s, double dt, bool stepped);
   void updateExtras(const DaySession& s, double dt, bool stepped);
   void updateStaff(const DaySession& s, double dt, bool stepped);
+  void updateDriver(Figure& f, double dt);
+  void ambientEmotes(const DaySession& s, double dt);
+  void chats(const DaySession& s);
+  void roomReaction(Figure& f, const DaySession& s);
+  void runLater(const DaySession& s);
+  bool inView(const Figure& f) const { return f.y >= scrollY_ - 200 && f.y <= scrollY_ + visibleH_ + 200; }
   void move(Figure& f, double speed, double dt);
   double gapRow(double y) const;
   QString tagsOf(const Figure& f, const Guest* g, const DaySession& s) const;
@@ -113,6 +127,7 @@ class CrowdModel : public QAbstractListModel {
   const Figure* find(const QString& fid) const;
   QPointF anchor(std::string_view name) const;
   QPointF pointIn(std::string_view room);
+  double belowTileHead(double x, double y) const;
 
   std::vector<Figure> figs_;
   std::vector<std::string> roomOrder_;  // building order of the tiles
@@ -125,6 +140,15 @@ class CrowdModel : public QAbstractListModel {
   bool hasCat_ = false;
   int grade_ = 1, story_ = 0;
   bool fever_ = false;
+  // Stepped seconds since the day began: the clock of the reactions and replies below.
+  double clock_ = 0;
+  double emoteT_ = 0, chatT_ = 3;
+  struct Later {
+    QString fid;
+    double at = 0;
+    bool reply = false;  // a chat's answer; otherwise the reaction to the room just entered
+  };
+  std::vector<Later> later_;
   Mulberry32 rng_{0xc0ffee};
 };
 

@@ -12,9 +12,10 @@ qt_target_qml_sources(pirel_app QML_FILES
   qml/day/PauseMenu.qml
   qml/day/RoomSheet.qml
   qml/day/SnackSheet.qml
-  qml/day/DaySummary.qml
   qml/day/DayTour.qml
   qml/day/DayFeedback.qml
+  qml/day/TutHand.qml
+  qml/day/TourBus.qml
   qml/day/mg/GameFrame.qml
   qml/day/mg/ValveGame.qml
   qml/day/mg/EggGame.qml

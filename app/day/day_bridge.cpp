@@ -5,13 +5,16 @@
 #include <ctime>
 
 #include <QDateTime>
+#include <QTime>
 #include <QQmlEngine>
 
 #include "app/bridge/game_bridge.hpp"
 #include "app/host/host.hpp"
 #include "engine/content/goods.hpp"
 #include "engine/day/day.hpp"
+#include "engine/meta/achievements.hpp"
 #include "engine/record/progression.hpp"
+#include "engine/story/day_label.hpp"
 
 // The room field `slots` is read below; these sources declare no Qt slots.
 #undef slots
@@ -77,15 +80,7 @@ bool DayBridge::start(double seed) {
 void DayBridge::buildLook() {
   const GameSave& sv = *save();
   const DaySession& s = *session_;
-  QString label;
-  if (sv.story < 28) {
-    const int c = sv.story < 7 ? 1 : sv.story < 14 ? 2 : sv.story < 21 ? 3 : 4;
-    const int d = sv.story - std::array{0, 7, 14, 21}[static_cast<std::size_t>(c - 1)] + 1;
-    label = QString::fromStdString(lookupText(host_.texts, "ui.chapterDay", {{"c", double(c)}, {"d", double(d)}}));
-    if (sv.day > sv.story + 1) label += QStringLiteral(" · ") + QString::fromStdString(lookupText(host_.texts, "ui.bizDay", {{"n", double(sv.day)}}));
-  } else {
-    label = QString::fromStdString(lookupText(host_.texts, "ui.freePlay", {{"n", double(sv.day)}}));
-  }
+  QString label = QString::fromStdString(dayLabel(host_.texts, sv));
   if (!s.hell.empty()) label = QStringLiteral("🔥 ") + label;
   QVariantList floors;
   for (int f = 1; f <= 4; ++f) floors.append(rooms_.floorCount(f));
@@ -99,10 +94,17 @@ void DayBridge::buildLook() {
            {QStringLiteral("market"), s.market},
            {QStringLiteral("memDay"), s.memDay},
            {QStringLiteral("theme"), fromView(s.theme)},
+           {QStringLiteral("themeIcon"), [&] {
+              for (const ThemeDay& td : kThemeDays) {
+                if (td.id == s.theme) return fromView(td.icon);
+              }
+              return QString();
+            }()},
            {QStringLiteral("floors"), floors},
            {QStringLiteral("twoCols"), s.open.size() <= 5},
            {QStringLiteral("festival"), festival},
-           {QStringLiteral("story"), sv.story}};
+           {QStringLiteral("story"), sv.story},
+           {QStringLiteral("midnight"), midnightOpening(QTime::currentTime().hour(), QTime::currentTime().minute())}};
 }
 
 QVariantList DayBridge::frame(double dt, bool step) {
@@ -115,7 +117,23 @@ QVariantList DayBridge::frame(double dt, bool step) {
   const bool stepping = step && !s.ended;
   if (stepping) {
     stepDay(sv, s, d);
-    for (const DayEvent& e : s.events) out.append(eventMap(e));
+    if (!s.events.empty()) {
+      // The day's best combo earns its trophies before anything else of the frame is shown.
+      for (const auto& [id, best] : {std::pair{"combo30", 30}, std::pair{"combo97", 97}}) {
+        if (s.stats.maxCombo >= best && unlockAchievement(sv, id)) out.append(achievementEvent(id));
+      }
+    }
+    for (const DayEvent& e : s.events) {
+      out.append(eventMap(e));
+      // A bus that left takes its guests along at once; a delivery brings its driver.
+      if (e.k == "groupDone" && e.left) {
+        if (const Group* g = findGroup(s, e.id)) {
+          for (Id m : g->members) crowd_.bye(m);
+        }
+      } else if (e.k == "delivery") {
+        crowd_.delivery();
+      }
+    }
     s.events.clear();
     // Drops: every 8 to 16 s of day clock (5 s sooner during fever), in a random open room.
     dropT_ -= d;
@@ -389,8 +407,20 @@ QVariantMap DayBridge::eventMap(const DayEvent& e) const {
     const Tour* tour = findTour(e.p);
     m[QStringLiteral("scope")] = !tour ? QString() : tour->scope == TourScope::Local ? QStringLiteral("local")
                                  : tour->scope == TourScope::Domestic ? QStringLiteral("domestic") : QStringLiteral("foreign");
+    m[QStringLiteral("icon")] = tour ? fromView(tour->icon) : QStringLiteral("👥");
+    // The check-in hint: only for a record that has never had a group, on a day with just this one.
+    const DaySession& s = *session_;
+    m[QStringLiteral("hint")] = save()->tours.empty() && s.groupPlan.empty() && s.groups.size() == 1;
   }
   return m;
+}
+
+// The trophy toast of a direct unlock: "Achievement Unlocked · title (+reward)".
+QVariantMap DayBridge::achievementEvent(std::string_view id) const {
+  const Achievement* a = findAchievement(id);
+  const QString text = tx("ach.unlocked") + QStringLiteral(" · ") + tx("ach." + std::string(id)) + QStringLiteral(" (+") +
+                       QString::fromStdString(moneyText(host_.texts, static_cast<double>(a ? a->reward : 0))) + QLatin1Char(')');
+  return {{kK, QStringLiteral("ach")}, {QStringLiteral("id"), fromView(id)}, {QStringLiteral("text"), text}};
 }
 
 // ---- taps ----------------------------------------------------------------------------------------
@@ -503,8 +533,7 @@ QVariantList DayBridge::snackRows() const {
   for (const Item& it : kItems) {
     const bool avail = itemAvailable(sv, it.id, session_->tags);
     if (!avail && (it.avail == ItemAvail::Season || it.avail == ItemAvail::Menu)) continue;
-    const auto st = sv.stock.find(std::string(it.id));
-    const int n = st == sv.stock.end() ? 0 : st->second;
+    const int n = stockOf(sv, it.id);
     out.append(QVariantMap{{QStringLiteral("id"), fromView(it.id)}, {QStringLiteral("n"), n}, {QStringLiteral("cap"), cap},
                            {QStringLiteral("price"), it.price}, {QStringLiteral("pack"), it.pack},
                            {QStringLiteral("cost"), it.packCost}, {QStringLiteral("avail"), avail},
@@ -524,19 +553,15 @@ QVariantList DayBridge::gameButtons() const {
 }
 
 QString DayBridge::buy(const QString& item) {
-  if (!session_ || session_->ended) return QStringLiteral("refused");
-  GameSave& sv = *save();
-  const std::string id = item.toStdString();
-  const Item* it = findItem(id);
-  if (!it || !itemAvailable(sv, id, session_->tags)) return QStringLiteral("refused");
-  const auto st = sv.stock.find(id);
-  if ((st == sv.stock.end() ? 0 : st->second) >= stockCap(sv)) return QStringLiteral("refused");
-  // The day's takings count as money at hand; the record may dip below zero until the day is settled.
-  if (sv.money + session_->stats.revenue < it->packCost) return QStringLiteral("money");
-  sv.money -= it->packCost;
-  addStock(sv, id, it->pack);
-  refreshHud(true);
-  return QStringLiteral("ok");
+  if (!session_) return QStringLiteral("refused");
+  switch (buySnackPack(*save(), *session_, item.toStdString())) {
+    case SnackBuy::Ok:
+      refreshHud(true);
+      return QStringLiteral("ok");
+    case SnackBuy::NoMoney: return QStringLiteral("money");
+    case SnackBuy::Refused: break;
+  }
+  return QStringLiteral("refused");
 }
 
 void DayBridge::gameStarted(const QString& game) {

@@ -135,6 +135,7 @@ class DayBridge : public QObject {
   void refreshWidgets();
   void buildLook();
   QVariantMap eventMap(const DayEvent& e) const;
+  QVariantMap achievementEvent(std::string_view id) const;
 
   Host& host_;
   std::optional<DaySession> session_;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/content/rooms.hpp"
+
 // The room field `slots` is read below; these sources declare no Qt slots.
 #undef slots
 
@@ -21,7 +23,8 @@ QHash<int, QByteArray> RoomModel::roleNames() const {
   return {{RoomIdRole, "roomId"}, {FloorRole, "floor"},   {SlotsRole, "slots"},       {ThemeRole, "theme"},
           {DecosRole, "decos"},   {TempRole, "temp"},     {BandRole, "band"},         {DirtyRole, "dirty"},
           {QueueRole, "queue"},   {OccupiedRole, "occupied"}, {SpotsRole, "spots"},   {BugsRole, "bugs"},
-          {SetRole, "setPoint"}};
+          {SetRole, "setPoint"},
+          {ThemeIconRole, "themeIcon"}};
 }
 
 QVariant RoomModel::data(const QModelIndex& index, int role) const {
@@ -41,6 +44,7 @@ QVariant RoomModel::data(const QModelIndex& index, int role) const {
     case SpotsRole: return r.spots;
     case BugsRole: return r.bugs;
     case SetRole: return r.set;
+    case ThemeIconRole: return r.themeIcon;
     default: return {};
   }
 }
@@ -53,11 +57,14 @@ void RoomModel::reset(const GameSave& save, const DaySession& s) {
     r.id = fromView(rs.id);
     r.floor = rs.def ? rs.def->floor : 1;
     r.places = static_cast<int>(rs.slots.size());
-    if (auto it = save.themes.find(std::string(rs.id)); it != save.themes.end()) r.theme = QString::fromStdString(it->second);
+    if (auto it = save.themes.find(std::string(rs.id)); it != save.themes.end()) {
+      r.theme = QString::fromStdString(it->second);
+      if (const Theme* th = findTheme(it->second)) r.themeIcon = fromView(th->icon);
+    }
     if (auto it = save.decos.find(std::string(rs.id)); it != save.decos.end()) {
-      QStringList ids;
-      for (const auto& d : it->second) ids.append(QString::fromStdString(d));
-      r.decos = ids.join(QLatin1Char(' '));
+      for (const auto& d : it->second) {
+        if (const Decoration* deco = findDecoration(d)) r.decos += fromView(deco->icon);
+      }
     }
     r.band = QStringLiteral("?");  // unset: the first refresh writes it
     rows_.push_back(std::move(r));

@@ -25,7 +25,7 @@ class RoomModel : public QAbstractListModel {
   enum Role {
     RoomIdRole = Qt::UserRole + 1,
     FloorRole, SlotsRole, ThemeRole, DecosRole, TempRole, BandRole, DirtyRole, QueueRole,
-    OccupiedRole, SpotsRole, BugsRole, SetRole
+    OccupiedRole, SpotsRole, BugsRole, SetRole, ThemeIconRole
   };
   using QAbstractListModel::QAbstractListModel;
 
@@ -45,7 +45,8 @@ class RoomModel : public QAbstractListModel {
     QString id;
     int floor = 1;
     int places = 0;
-    QString theme, decos;
+    QString theme, themeIcon;
+    QString decos;  // the decorations' icons run together
     QString temp;
     QString band;  // "" in band, "hot", "cold"
     bool dirty = false;

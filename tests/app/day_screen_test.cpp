@@ -2,14 +2,19 @@
 
 #include <functional>
 
+#include <QSignalSpy>
+
 #include <QQuickItem>
 #include <QTest>
 
+#include "app/day/crowd_model.hpp"
 #include "app/day/day_bridge.hpp"
 #include "engine/day/day.hpp"
+#include "engine/meta/achievements.hpp"
 #include "engine/record/progression.hpp"
 #include "engine/record/save_record.hpp"
 #include "harness.hpp"
+#include "tests/engine/day_test_util.hpp"
 
 using namespace pirel;
 using namespace pirel::app;
@@ -36,12 +41,16 @@ QQuickItem* findTagged(QQuickItem* root, const QStringList& tags) {
   return found;
 }
 
+using Tweak = std::function<void(GameSave&)>;
+
 // A record well into the story, so the day has staff, goods and a few rooms.
-QByteArray recordText() {
+QByteArray recordText(const Tweak& tweak) {
   GameSave s = newGameSave("Milo", "ko", 1.7e12);
   s.day = 5;
   s.story = 4;
   s.money = 200000;
+  s.seenTut = true;
+  if (tweak) tweak(s);
   return QByteArray::fromStdString(saveToText(s));
 }
 
@@ -49,8 +58,8 @@ struct DayRun {
   Harness h;
   DayBridge* day = nullptr;
 
-  bool start() {
-    h.putStored(kSaveKey, recordText());
+  bool start(const Tweak& tweak = {}) {
+    h.putStored(kSaveKey, recordText(tweak));
     if (!h.start()) return false;
     QObject* holder = h.make("import QtQuick\nimport Pirel\nQtObject { property QtObject day: Day }");
     day = holder ? qobject_cast<DayBridge*>(holder->property("day").value<QObject*>()) : nullptr;
@@ -60,6 +69,21 @@ struct DayRun {
     return QTest::qWaitFor([this] { return h.find(QStringLiteral("game")) && day->session(); });
   }
   DaySession& s() { return *day->session(); }
+  QQuickItem* game() { return h.find(QStringLiteral("game")); }
+  // Nothing more arrives or happens by itself, so a test sees only what it causes.
+  void quiet() { pirel::test::quieten(s()); }
+  QString firstRoom() { return QString::fromUtf8(s().open.front().data(), static_cast<qsizetype>(s().open.front().size())); }
+  // Shown by the next stepped frame, as if the day step had reported it.
+  void report(DayEvent e) { s().events.push_back(std::move(e)); }
+  // Plays a service game from the snack sheet, as the player does.
+  QQuickItem* openGame(const QString& id) {
+    h.press(tagged(QStringLiteral("bar-btn snack")));
+    if (!QTest::qWaitFor([this] { return h.find(QStringLiteral("snack-sheet")) != nullptr; })) return nullptr;
+    settle(kPastGuard);
+    h.press(tagged(QStringLiteral("mg-btn g-") + id));
+    QQuickItem* mg = nullptr;
+    return QTest::qWaitFor([&] { return (mg = tagged(QStringLiteral("mg mg-") + id)) != nullptr; }) ? mg : nullptr;
+  }
   GameSave& save() { return *h.host().app.save; }
   QQuickItem* tagged(const QString& tags) { return findTagged(h.window()->contentItem(), tags.split(QLatin1Char(' '))); }
 };
@@ -185,12 +209,327 @@ void DayScreenTest::closeForTodayMarksQuitOnlyBefore95Percent() {
     QTRY_VERIFY(d.h.find(QStringLiteral("pause-box")));
     settle(100);
     QVERIFY(d.h.press(QStringLiteral("quit-day")));
-    QTRY_VERIFY(d.day->ended() || !d.day->session());
-    QTRY_VERIFY(d.h.find(QStringLiteral("day-summary")));
+    // The ended session stays with the screen for half a second before the evening takes it.
+    QTRY_VERIFY(d.day->ended());
+    QCOMPARE(d.s().quit, at < 0.95);
     QVERIFY(!d.h.host().app.inDay);
-    const QVariant quit = d.h.find(QStringLiteral("day-summary"))->property("summary").toMap().value(QStringLiteral("quit"));
-    QCOMPARE(quit.toBool(), at < 0.95);
-    QVERIFY(d.h.press(QStringLiteral("to-title")));
-    QTRY_VERIFY(d.h.find(QStringLiteral("title")));
+    QTRY_VERIFY(!d.day->session());
   }
+}
+
+namespace {
+
+bool has(const std::vector<std::string>& list, std::string_view id) {
+  return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+}  // namespace
+
+void DayScreenTest::serviceGamesPayIntoTheStock() {
+  DayRun d;
+  QVERIFY(d.start([](GameSave& s) { s.stock["egg"] = s.stock["sikhye"] = s.stock["towel"] = 0; }));
+  d.quiet();
+
+  // A press in the first 350 ms of the fresh sheet is the press that opened it, not a choice.
+  d.h.press(d.tagged(QStringLiteral("bar-btn snack")));
+  QTRY_VERIFY(d.h.find(QStringLiteral("snack-sheet")));
+  d.tagged(QStringLiteral("mg-btn g-egg"))->forceActiveFocus();
+  QTest::keyClick(d.h.window(), Qt::Key_Space);
+  settle(100);
+  QVERIFY(!d.tagged(QStringLiteral("mg mg-egg")));
+  QTest::keyClick(d.h.window(), Qt::Key_Escape);
+  QTRY_VERIFY(!d.h.find(QStringLiteral("modal-backdrop")));
+
+  struct Case {
+    const char* game;
+    QVariant result;
+    const char* item;
+    int added;
+    bool gold;
+  };
+  const Case cases[] = {
+      {"egg", QVariantMap{{QStringLiteral("good"), 3}, {QStringLiteral("gold"), false}}, "egg", 6, false},
+      {"egg", QVariantMap{{QStringLiteral("good"), 1}, {QStringLiteral("gold"), true}}, "egg", 2, true},
+      {"sikhye", 7, "sikhye", 7, false},
+      {"towel", 12, "towel", 12, false},
+  };
+  for (const Case& c : cases) {
+    const QString game = QString::fromLatin1(c.game);
+    QTest::qWait(0);
+    const int before = d.save().stock[c.item];
+    const auto money = d.save().money;
+    const auto trophies = d.save().ach.size();
+    const bool hadGold = has(d.save().ee, "goldegg");
+    QQuickItem* mg = d.openGame(game);
+    QVERIFY2(mg, c.game);
+    QVERIFY(d.tagged(QStringLiteral("game blocked")));
+    QMetaObject::invokeMethod(mg, "finished", Q_ARG(QVariant, c.result));
+    QTRY_VERIFY(!d.h.find(QStringLiteral("modal-backdrop")));
+    QCOMPARE(d.save().stock[c.item], before + c.added);
+    QCOMPARE(has(d.save().ee, "goldegg"), hadGold || c.gold);
+    // The golden egg pays 50,000 won, and the trophies its sweep finds pay theirs.
+    std::int64_t paid = c.gold && !hadGold ? 50000 : 0;
+    for (auto i = trophies; i < d.save().ach.size(); ++i) paid += findAchievement(d.save().ach[i])->reward;
+    QCOMPARE(d.save().money, money + paid);
+    QTRY_VERIFY(!d.tagged(QStringLiteral("game blocked")));
+    // Played just now: the button waits 22 s of day clock.
+    d.h.press(d.tagged(QStringLiteral("bar-btn snack")));
+    QTRY_VERIFY(d.h.find(QStringLiteral("snack-sheet")));
+    QVERIFY(!d.tagged(QStringLiteral("mg-btn g-") + game)->isEnabled());
+    QTest::keyClick(d.h.window(), Qt::Key_Escape);
+    QTRY_VERIFY(!d.h.find(QStringLiteral("modal-backdrop")));
+    d.s().t += 22.5;
+  }
+}
+
+void DayScreenTest::serviceGamesAnswerTheirControls() {
+  DayRun d;
+  QVERIFY(d.start());
+  d.quiet();
+
+  // An egg taken off the grill before it is golden brown is wasted.
+  QVERIFY(d.openGame(QStringLiteral("egg")));
+  d.h.press(d.tagged(QStringLiteral("egg")));
+  QTRY_VERIFY(d.tagged(QStringLiteral("egg wasted")));
+  QVERIFY(d.h.press(QStringLiteral("mg-quit")));
+  QTRY_VERIFY(!d.h.find(QStringLiteral("modal-backdrop")));
+
+  // Sikhye pours while the button is held; letting go ends the pour and the next one starts.
+  QVERIFY(d.openGame(QStringLiteral("sikhye")));
+  QQuickItem* hold = d.tagged(QStringLiteral("hold"));
+  const QPoint at = hold->mapToScene(QPointF(hold->width() / 2, hold->height() / 2)).toPoint();
+  QTest::mousePress(d.h.window(), Qt::LeftButton, Qt::NoModifier, at);
+  QTRY_VERIFY(d.tagged(QStringLiteral("hold on")));
+  settle(200);
+  QTest::mouseRelease(d.h.window(), Qt::LeftButton, Qt::NoModifier, at);
+  QTRY_VERIFY(!d.tagged(QStringLiteral("hold on")));
+  QTRY_COMPARE(d.h.find(QStringLiteral("mg-status"))->property("text").toString(), QStringLiteral("2 / 3"));
+  QVERIFY(d.h.press(QStringLiteral("mg-quit")));
+  QTRY_VERIFY(!d.h.find(QStringLiteral("modal-backdrop")));
+
+  // The secret arrows fold the rainbow towel, even before Start.
+  QVERIFY(d.openGame(QStringLiteral("towel")));
+  for (const char* arrow : {"up", "up", "down", "down", "left", "right", "left", "right"}) {
+    d.h.press(d.tagged(QStringLiteral("pad-") + QLatin1String(arrow)));
+  }
+  QTRY_VERIFY(d.tagged(QStringLiteral("towel-stage rainbow")));
+  QVERIFY(has(d.save().ee, "rainbow"));
+  QVERIFY(d.h.press(QStringLiteral("mg-quit")));
+  QTRY_VERIFY(!d.h.find(QStringLiteral("modal-backdrop")));
+}
+
+void DayScreenTest::dropsPayByKind() {
+  struct Case {
+    const char* kind;
+    int value;
+    bool fever;
+    std::int64_t revenue;
+    int trust;
+    int eggs;
+  };
+  const Case cases[] = {
+      {"coin", 1500, false, 1500, 0, 0},
+      {"coin", 1500, true, 3000, 0, 0},  // fever doubles a coin
+      {"heart", 1, false, 0, 1, 0},
+      {"egg", 5, false, 0, 0, 5},
+      {"wallet", 3000, true, 3000, 2, 0},  // but never a wallet
+  };
+  DayRun d;
+  QVERIFY(d.start());
+  d.quiet();
+  for (const Case& c : cases) {
+    d.s().feverT = c.fever ? 8 : 0;
+    const auto revenue = d.s().stats.revenue;
+    const int trust = d.s().bonusTrust;
+    const int eggs = d.save().stock["egg"];
+    const QString kind = QString::fromLatin1(c.kind);
+    d.h.call(d.game(), "placeDrop", {QVariantMap{{QStringLiteral("kind"), kind}, {QStringLiteral("value"), c.value},
+                                                 {QStringLiteral("room"), d.firstRoom()}, {QStringLiteral("fx"), 0.5},
+                                                 {QStringLiteral("fy"), 0.3}}});
+    QQuickItem* drop = d.tagged(QStringLiteral("drop-item k-") + kind);
+    QVERIFY2(drop, c.kind);
+    d.h.press(drop);
+    QTRY_VERIFY2(!d.tagged(QStringLiteral("drop-item k-") + kind), c.kind);
+    QCOMPARE(d.s().stats.revenue - revenue, c.revenue);
+    QCOMPARE(d.s().bonusTrust - trust, c.trust);
+    QCOMPARE(d.save().stock["egg"] - eggs, c.eggs);
+  }
+}
+
+void DayScreenTest::keyboardReachesBubblesRoomsAndTheBar() {
+  DayRun d;
+  QVERIFY(d.start());
+  d.quiet();
+  Guest& g = spawnGuest(d.save(), d.s(), "regular");
+  g.req = Request{.k = "help", .t = 60, .max = 60};
+  QTRY_VERIFY(d.tagged(QStringLiteral("bubble k-help")));
+  settle(300);  // let the guest walk in and stand still
+
+  // Tab visits every kind of control the day has.
+  QSet<QString> seen;
+  QQuickItem* bubble = nullptr;
+  QQuickItem* snack = nullptr;
+  for (int i = 0; i < 120; ++i) {
+    QTest::keyClick(d.h.window(), Qt::Key_Tab);
+    QQuickItem* f = d.h.window()->activeFocusItem();
+    const QStringList tags = tagsOf(f);
+    if (tags.isEmpty()) continue;
+    seen.insert(tags.front());
+    if (tags.front() == QLatin1String("bubble")) bubble = f;
+    if (tags.contains(QStringLiteral("snack")) && tags.front() == QLatin1String("bar-btn")) snack = f;
+  }
+  for (const char* kind : {"bubble", "room-name", "temp", "bar-btn", "icon-btn"}) QVERIFY2(seen.contains(QLatin1String(kind)), kind);
+  QVERIFY(bubble && snack);
+
+  // Enter on the bubble guides the guest.
+  bubble->forceActiveFocus();
+  QTest::keyClick(d.h.window(), Qt::Key_Return);
+  QTRY_COMPARE(d.s().stats.guide, 1);
+
+  // Space on the snack bar opens its sheet; Escape closes it; Escape again pauses the day.
+  snack->forceActiveFocus();
+  QTest::keyClick(d.h.window(), Qt::Key_Space);
+  QTRY_VERIFY(d.h.find(QStringLiteral("snack-sheet")));
+  QTest::keyClick(d.h.window(), Qt::Key_Escape);
+  QTRY_VERIFY(!d.h.find(QStringLiteral("modal-backdrop")));
+  QVERIFY(!d.h.find(QStringLiteral("pause-box")));
+  QTest::keyClick(d.h.window(), Qt::Key_Escape);
+  QTRY_VERIFY(d.h.find(QStringLiteral("pause-box")));
+  QVERIFY(d.tagged(QStringLiteral("game blocked")));
+}
+
+void DayScreenTest::tutorialHandPointsAtTheFirstRequestAndStain() {
+  DayRun d;
+  QVERIFY(d.start([](GameSave& s) {
+    s.story = 0;
+    s.day = 1;
+    s.seenTut = false;
+    s.stock["egg"] = 5;
+  }));
+  d.quiet();
+  QVERIFY(d.s().tutorial);
+
+  Guest& g = spawnGuest(d.save(), d.s(), "regular");
+  const Id gid = g.id;
+  g.req = Request{.k = "egg", .t = 60, .max = 60};
+  d.s().firstReqDone = d.s().firstSpotDone = true;  // reported here, not by the engine's own first request
+  d.report({.k = "firstReq", .cid = gid});
+  QTRY_VERIFY(d.h.find(QStringLiteral("tut-hand")));
+  QCOMPARE(tagsOf(d.h.find(QStringLiteral("tut-hand"))->parentItem()).value(0), QStringLiteral("bubble"));
+  settle(300);
+  d.h.press(d.tagged(QStringLiteral("bubble k-egg")));
+  QTRY_VERIFY(!d.h.find(QStringLiteral("tut-hand")));
+  QVERIFY(d.save().seenTut);
+
+  RoomState& room = d.s().rooms.front();
+  const Id spot = d.s().nextId++;
+  room.spots.push_back({.id = spot, .x = 0.5, .y = 0.6});
+  d.report({.k = "firstSpot", .id = spot, .room = room.id});
+  QTRY_VERIFY(d.h.find(QStringLiteral("tut-hand")));
+  QCOMPARE(tagsOf(d.h.find(QStringLiteral("tut-hand"))->parentItem()).value(0), QStringLiteral("spot"));
+}
+
+void DayScreenTest::eventWidgetsComeAndGo() {
+  DayRun d;
+  QVERIFY(d.start([](GameSave& s) {
+    s.themes["hot"] = "cypress";
+    s.decos["hot"] = {"plant", "lantern"};
+  }));
+  d.quiet();
+
+  // The room's style and decorations sit on its tile.
+  QQuickItem* theme = d.tagged(QStringLiteral("theme-badge"));
+  QVERIFY(theme);
+  QVERIFY(d.tagged(QStringLiteral("deco-badge")));
+  QCOMPARE(theme->parentItem()->parentItem()->property("roomId").toString(), QStringLiteral("hot"));
+  QVERIFY(tagsOf(theme->parentItem()->parentItem()).contains(QStringLiteral("th-cypress")));
+
+  // A door left open rattles the room for 0.6 s; the best combo's trophies come with the frame.
+  d.s().stats.maxCombo = 97;
+  d.report({.k = "door", .room = "hot"});
+  QTRY_VERIFY(d.tagged(QStringLiteral("room r-hot wobble")));
+  QVERIFY(has(d.save().ach, "combo30"));
+  QVERIFY(has(d.save().ach, "combo97"));
+  QTRY_VERIFY(d.h.toastTexts().contains(QStringLiteral("1997!")));
+  QTRY_VERIFY(!d.tagged(QStringLiteral("room r-hot wobble")));
+
+  // A group's bus drives through the lobby, and a first-ever group gets the check-in hint.
+  groupArrives(d.save(), d.s(), "soccer");
+  QTRY_VERIFY(d.tagged(QStringLiteral("tour-bus sc-local")));
+  QTRY_VERIFY(d.h.find(QStringLiteral("tut-hand")));
+  QCOMPARE(tagsOf(d.h.find(QStringLiteral("tut-hand"))->parentItem()).value(0), QStringLiteral("grp-card"));
+  QTRY_VERIFY_WITH_TIMEOUT(!d.tagged(QStringLiteral("tour-bus")), 6000);
+
+  // The delivery driver brings the goods, says so, and leaves.
+  d.report({.k = "delivery", .n = 10, .sup = "mart"});
+  QTRY_VERIFY(d.tagged(QStringLiteral("npc n-delivery")));
+  QTRY_VERIFY_WITH_TIMEOUT(d.tagged(QStringLiteral("npc n-delivery"))->property("say").toString().startsWith(QStringLiteral("bark.delivery.")), 4000);
+  QTRY_VERIFY_WITH_TIMEOUT(!d.tagged(QStringLiteral("npc n-delivery")), 6000);
+}
+
+// The crowd on its own, without the screen: boxes stand where tiles would.
+void DayScreenTest::crowdReactsChatsAndEmotes() {
+  GameSave save = newGameSave("Milo", "ko", 1.7e12);
+  save.story = 4;
+  save.seenTut = true;
+  openUnlockedRooms(save);
+  DaySession s = planDay(save, 7, pirel::test::kPlainDate);
+  s.schedule.clear();
+  CrowdModel crowd;
+  crowd.setView(0, 860, 480, 860);
+  crowd.setBox("lobby", QRectF(6, 6, 468, 150));
+  crowd.reset(save, s);
+  for (std::size_t i = 0; i < s.open.size(); ++i) {
+    crowd.setBox(std::string(s.open[i]), QRectF(6 + 156 * static_cast<double>(i % 3), 180 + 150 * static_cast<double>(i / 3), 150, 140));
+  }
+  QSignalSpy effects(&crowd, &CrowdModel::effect);
+
+  // A guest in a far too hot bath complains every time, and steams.
+  RoomState* hot = findRoomState(s, "hot");
+  QVERIFY(hot);
+  hot->cur = hot->def->hi + 6;
+  // The guests come in and finish their greetings before they sit down in the rooms.
+  std::vector<std::pair<Id, std::string_view>> seats;
+  for (const auto& [type, room] : {std::pair{"sport", "hot"}, std::pair{"couple", "cold"}, std::pair{"couple", "cold"}}) {
+    seats.emplace_back(spawnGuest(save, s, type).id, room);
+  }
+  for (int frame = 0; frame < 60 * 3; ++frame) crowd.update(s, 1.0 / 60, true);
+  for (const auto& [gid, room] : seats) {
+    Guest& g = *findGuest(s, gid);
+    g.state = GuestState::In;
+    g.room = room;
+    g.req.reset();
+  }
+  const Id hotGuest = seats.front().first;
+
+  const auto sayOf = [&](Id gid) {
+    for (int r = 0; r < crowd.rowCount(); ++r) {
+      const QModelIndex at = crowd.index(r);
+      if (crowd.data(at, CrowdModel::GidRole).toDouble() == static_cast<double>(gid)) return crowd.data(at, CrowdModel::SayRole).toString();
+    }
+    return QString();
+  };
+  bool tooHot = false, couple = false, reply = false, heart = false;
+  for (int frame = 0; frame < 60 * 12 && !(tooHot && couple && reply && heart); ++frame) {
+    crowd.update(s, 1.0 / 60, true);
+    tooHot = tooHot || sayOf(hotGuest).startsWith(QStringLiteral("bark.tooHot."));
+    for (int r = 0; r < crowd.rowCount(); ++r) {
+      const QModelIndex at = crowd.index(r);
+      const QString say = crowd.data(at, CrowdModel::SayRole).toString();
+      couple = couple || say.startsWith(QStringLiteral("bark.couple."));
+      reply = reply || say.startsWith(QStringLiteral("bark.reply."));
+      heart = heart || crowd.data(at, CrowdModel::EmoteRole).toString() == QStringLiteral("💕");
+    }
+  }
+  QVERIFY(tooHot);
+  QVERIFY(couple);
+  QVERIFY(reply);
+  QVERIFY(heart);
+  QVERIFY(!effects.isEmpty());
+  QCOMPARE(effects.front().at(1).toString(), QStringLiteral("steam"));
+
+  // Sent to the top of a tile, the player stops with its head below the tile's name and temperature.
+  crowd.sendStaffTo(QStringLiteral("player"), 80, 185);
+  for (int frame = 0; frame < 60 * 2; ++frame) crowd.update(s, 1.0 / 60, true);
+  QVERIFY(crowd.pos(QStringLiteral("s-player")).value(QStringLiteral("y")).toDouble() >= 180 + 28 + 42 - 3);
 }

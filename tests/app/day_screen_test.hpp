@@ -2,7 +2,8 @@
 #include <QObject>
 
 // The business day on screen: starting it from a record, taps through the real QML reaching the
-// engine, the mini-game panels, the snack bar, pausing and closing early.
+// engine, the mini-game panels, the snack bar, pausing and closing early; the keyboard; the widgets
+// that events bring; the crowd's speech.
 class DayScreenTest : public QObject {
   Q_OBJECT
  private slots:
@@ -12,4 +13,11 @@ class DayScreenTest : public QObject {
   void snackPurchaseCountsTheDaysTakings();
   void pauseFreezesTheClock();
   void closeForTodayMarksQuitOnlyBefore95Percent();
+  void serviceGamesPayIntoTheStock();
+  void serviceGamesAnswerTheirControls();
+  void dropsPayByKind();
+  void keyboardReachesBubblesRoomsAndTheBar();
+  void tutorialHandPointsAtTheFirstRequestAndStain();
+  void eventWidgetsComeAndGo();
+  void crowdReactsChatsAndEmotes();
 };

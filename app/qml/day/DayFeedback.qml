@@ -10,6 +10,22 @@ QtObject {
 
     function sound(name, step) { Kit.sound(name, step) }
 
+    // A presentation delay in wall time.
+    property Component timer: Component { Timer {} }
+    function later(ms, fn) {
+        const t = timer.createObject(fb, { interval: ms })
+        t.triggered.connect(function() { fn(); t.destroy() })
+        t.start()
+    }
+
+    // At most one tutorial hand; none when there is no target.
+    property Item hand: null
+    function tutorialHand(target, text) {
+        if (hand) hand.destroy()
+        hand = null
+        if (target) hand = Kit.part("../day/TutHand.qml").createObject(target, { text: text })
+    }
+
     function guestItem(cid) {
         const fid = Day.crowd.guestFid(cid)
         if (fid === "") return null
@@ -51,6 +67,7 @@ QtObject {
             }
             sound("coin", e.combo)
             sendTo(e.auto ? "bokhee" : "player", e.cid)
+            tutorialHand(null)
             break
         case "guided":
             if (g) { Kit.floatText(g, T.t("fx.guided"), "good"); Kit.burst(g, "sparkle", 8) }
@@ -96,7 +113,7 @@ QtObject {
         case "angry":
             if (g) {
                 const fid = Day.crowd.guestFid(e.cid)
-                Day.crowd.tag(fid, "fume", 2000)
+                Day.crowd.tag(fid, "fume", 600000)
                 Kit.floatText(g, "💢", "bad")
                 Day.crowd.bark(fid, "angry", true)
             }
@@ -114,6 +131,7 @@ QtObject {
             break
         case "door":
             sound("door")
+            if (tile(e.room)) tile(e.room).wobble()
             break
         case "break":
             Day.sendStaff("taesik", "lobby"); sound("alarm"); Kit.vibrate([80, 60, 80])
@@ -185,6 +203,11 @@ QtObject {
             banner(T.t(e.scope === "foreign" ? "grp.arriveForeign" : "grp.arrive", { g: T.t("grp." + (e.p || "")), n: e.n }),
                    e.scope === "local" ? "🚐" : "🚌")
             sound("door"); Kit.vibrate([30, 40, 30])
+            screen.tourBus(e.scope, e.icon)
+            if (e.hint) later(300, function() {
+                const card = screen.groupCard(e.id)
+                if (card) tutorialHand(card, T.t("grp.checkin"))
+            })
             break
         case "groupIn":
             Kit.flyIcons(screen.lobbyItem, money, "it_coin", e.late ? 2 : 5)
@@ -208,6 +231,24 @@ QtObject {
             break
         case "drop":
             screen.placeDrop(e)
+            break
+        case "ach":
+            sound("goal")
+            Kit.showToast(e.text, "good", 3200, "it_trophy")
+            if (e.id === "combo97") { Kit.confetti(97); Kit.showToast("1997!", "good", 2400) }
+            break
+        case "firstReq":
+            later(60, function() {
+                const f = guestItem(e.cid)
+                if (f) tutorialHand(f.bubbleItem.visible ? f.bubbleItem : f, T.t("mg.tap"))
+            })
+            break
+        case "firstSpot":
+            later(60, function() {
+                const t = tile(e.room)
+                const spot = t ? t.spotItem(e.id) : null
+                if (spot) tutorialHand(spot, T.t("mg.tap"))
+            })
             break
         }
     }

@@ -308,6 +308,7 @@ Item {
                         Item { objectName: "lobby-door"; property string tags: "lobby-door"; x: parent.width * 0.3; width: parent.width * 0.4; height: parent.height }
                         Item { objectName: "lobby-out"; property string tags: "lobby-out"; x: parent.width * 0.7; width: parent.width * 0.3; height: parent.height }
                         Row {
+                            id: shelf
                             objectName: "shelf"
                             property string tags: "shelf"
                             visible: Day.shelf.length > 0
@@ -500,6 +501,34 @@ Item {
 
     function shakeBar(which) { bar.shake(which) }
 
+    function groupCard(id) {
+        for (let i = 0; i < groupRack.children.length; ++i) {
+            const c = groupRack.children[i]
+            if (c.modelData !== undefined && c.modelData.id === id) return c
+        }
+        return null
+    }
+
+    // A group's bus drives along the lobby at 62 % of its height.
+    function tourBus(scope, icon) {
+        const l = lobby.mapToItem(npcLayer, 0, 0, lobby.width, lobby.height)
+        const b = Kit.part("../day/TourBus.qml").createObject(npcLayer, {
+            scope: scope || "", icon: icon || "",
+            fromX: l.x - 60, stopX: l.x + l.width * 0.18, toX: l.x + l.width + 60
+        })
+        b.y = l.y + l.height * 0.62 - b.height / 2
+    }
+
+    // The crowd's own effects: a guest's splash or shiver on entering a bath, the delivered goods.
+    Connections {
+        target: Day.crowd
+        function onEffect(fid, kind, count) {
+            const at = fid === "shelf" ? (Day.shelf.length > 0 ? shelf : lobby) : game.findChildByFid(fid)
+            if (at) Kit.burst(at, kind, count)
+        }
+        function onSound(name) { Kit.sound(name) }
+    }
+
     readonly property var drinkIcons: ({ sikhye: "🥤", sujeong: "🍵", banana: "🍌🥛", coffee: "🧋", pumpkin: "🎃🥤" })
     readonly property var foodIcons: ({ ramen: "🍜", soup: "🍲", gimbap: "🍙", tteokbokki: "🌶️", squid: "🦑", garaetteok: "🍡",
                                         potato: "🥔", bingsu: "🍧", naengmyeon: "🥢", goguma: "🍠", tangerine: "🍊",
@@ -589,14 +618,25 @@ Item {
             announce.text = T.t("md.start"); announce.icon = "🎫"
         } else if (look.market) {
             announce.text = T.t("market.open"); announce.icon = "🏮"
+        } else if (look.theme) {
+            announce.text = T.t("theme.day." + look.theme); announce.icon = look.themeIcon
         }
         if (announce.text !== "") announce.start()
+        if (look.midnight) ScreenFlow.grantEgg("midnight")
     }
     Timer {
         id: announce
         property string text: ""
         property string icon: ""
         interval: look.hell ? 600 : 800
-        onTriggered: feedback.banner(text, icon)
+        onTriggered: {
+            feedback.banner(text, icon)
+            if (look.hell) {
+                Kit.sound("bad")
+                Kit.vibrate([60, 40, 60, 40, 120])
+            } else if (look.memDay || look.market) {
+                Kit.confetti(40)
+            }
+        }
     }
 }

@@ -33,6 +33,30 @@ Item {
     height: 42
     visible: fx > -500
 
+    // An angry guest fumes: a red glow behind it and a throbbing mark over its head.
+    readonly property bool fuming: ftags.indexOf(" fume") >= 0
+    Rectangle {
+        visible: fig.fuming
+        anchors.centerIn: body
+        width: body.width + 8
+        height: body.height + 4
+        radius: width / 2
+        color: "#66E76F51"
+    }
+    Text {
+        objectName: "fume"
+        visible: fig.fuming
+        text: "💢"
+        font.pixelSize: 13
+        anchors { right: parent.right; top: parent.top; rightMargin: -8; topMargin: -8 }
+        SequentialAnimation on scale {
+            running: fig.fuming && !Kit.reducedMotion
+            loops: Animation.Infinite
+            NumberAnimation { to: 1.35; duration: 260 }
+            NumberAnimation { to: 1; duration: 260 }
+        }
+    }
+
     Img {
         id: body
         objectName: "cu-body"
@@ -86,6 +110,7 @@ Item {
     }
 
     // The request bubble: press to serve.
+    property alias bubbleItem: bubble
     Rectangle {
         id: bubble
         objectName: "bubble"
@@ -121,9 +146,12 @@ Item {
         Keys.onPressed: (e) => { if (e.key === Qt.Key_Return || e.key === Qt.Key_Enter || e.key === Qt.Key_Space) { e.accepted = true; fig.screen.tapFigure(fig) } }
     }
 
+    // Staff and the delivery driver are not tap targets: a press goes through them to what they
+    // stand over (a temperature button, a stain).
     MouseArea {
         anchors.fill: parent
         z: -1
+        enabled: fig.kind < 2
         onPressed: fig.screen.tapFigure(fig)
     }
 }

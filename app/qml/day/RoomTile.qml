@@ -9,6 +9,7 @@ Rectangle {
     required property int floor
     required property int slots
     required property string theme
+    required property string themeIcon
     required property string decos
     required property string temp
     required property string band
@@ -21,11 +22,29 @@ Rectangle {
     objectName: "room"
     property string tags: "room r-" + roomId + " cap-" + slots + (theme ? " th-" + theme : "")
                           + (band !== "" ? " off" : "") + (dirty ? " dirty" : "") + (bugs.length > 0 ? " buggy" : "")
+                          + (wobbling ? " wobble" : "")
     radius: 12
     color: band !== "" ? "#f6d3c4" : "#fff8ec"
     border.width: 2
     border.color: dirty ? "#8a6a3a" : "#33121a33"
     clip: true
+
+    // A door left open: the tile rattles for a moment.
+    property bool wobbling: false
+    function wobble() {
+        wobbling = true
+        wobbleEnd.restart()
+        if (!Kit.reducedMotion) wobbleAnim.restart()
+    }
+    Timer { id: wobbleEnd; interval: 600; onTriggered: tile.wobbling = false }
+    SequentialAnimation {
+        id: wobbleAnim
+        NumberAnimation { target: tile; property: "rotation"; to: -2.5; duration: 75 }
+        NumberAnimation { target: tile; property: "rotation"; to: 2.5; duration: 150 }
+        NumberAnimation { target: tile; property: "rotation"; to: -1.5; duration: 150 }
+        NumberAnimation { target: tile; property: "rotation"; to: 1; duration: 125 }
+        NumberAnimation { target: tile; property: "rotation"; to: 0; duration: 100 }
+    }
 
     Img {
         objectName: "room_" + tile.roomId
@@ -36,6 +55,29 @@ Rectangle {
     }
     // A film of grime while the room is dirty.
     Rectangle { anchors.fill: parent; color: "#30604020"; visible: tile.dirty; radius: tile.radius }
+
+    // The room's style and its decorations, in the corner under the name.
+    Row {
+        anchors { left: parent.left; top: parent.top; leftMargin: 5; topMargin: 29 }
+        spacing: 3
+        z: 2
+        Repeater {
+            model: [["theme-badge", tile.themeIcon], ["deco-badge", tile.decos]]
+            Rectangle {
+                required property var modelData
+                objectName: modelData[0]
+                property string tags: modelData[0]
+                visible: modelData[1] !== ""
+                width: badgeText.implicitWidth + 8
+                height: 20
+                radius: 10
+                color: "#E6FFF4E0"
+                border.width: 1
+                border.color: "#55121a33"
+                Text { id: badgeText; anchors.centerIn: parent; text: modelData[1]; font.pixelSize: 12 }
+            }
+        }
+    }
 
     Row {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 3 }
@@ -92,6 +134,7 @@ Rectangle {
         anchors.fill: parent
         z: 5
         Repeater {
+            id: spotRepeater
             model: tile.spots
             Rectangle {
                 id: spot
@@ -112,6 +155,13 @@ Rectangle {
                 Keys.onPressed: (e) => { if (e.key === Qt.Key_Return || e.key === Qt.Key_Enter || e.key === Qt.Key_Space) { e.accepted = true; spot.press() } }
             }
         }
+    }
+    function spotItem(id) {
+        for (let i = 0; i < spotRepeater.count; ++i) {
+            const it = spotRepeater.itemAt(i)
+            if (it && it.modelData.id === id) return it
+        }
+        return null
     }
     Item {
         objectName: "bugs"

@@ -22,12 +22,11 @@ GameFrame {
     FrameAnimation {
         running: !eggs.over
         onTriggered: {
-            if (eggs.step(frameTime) > 0) mg.sound("bad")
+            if (eggs.step(frameTime) > 0) Kit.sound("bad")
             if (eggs.over) resultTimer.start()
         }
     }
     Timer { id: resultTimer; interval: 400; onTriggered: mg.shown = true }
-    function sound(name) {}
 
     Rectangle {
         id: grill
@@ -60,9 +59,11 @@ GameFrame {
                     function take() {
                         const r = eggs.tap(index)
                         if (r === "picked") {
+                            Kit.sound("pop")
                             Kit.burst(egg, modelData.gold ? "gold" : "sparkle", modelData.gold ? 16 : 6)
                             Kit.floatText(egg, modelData.gold ? "✨" : T.t("mg.good"), "good")
                         } else if (r === "wasted") {
+                            Kit.sound("bad")
                             Kit.floatText(egg, T.t("mg.miss"), "bad")
                         }
                     }

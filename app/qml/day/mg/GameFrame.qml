@@ -25,7 +25,7 @@ ColumnLayout {
         Img { objectName: "mg-ic"; name: frame.icon; Layout.preferredWidth: 44; Layout.preferredHeight: 44 }
         ColumnLayout {
             Layout.fillWidth: true
-            Text { text: frame.title; font.family: "Jua"; font.pixelSize: 22; color: Kit.navy }
+            Text { Layout.fillWidth: true; text: frame.title; wrapMode: Text.Wrap; font.family: "Jua"; font.pixelSize: 22; color: Kit.navy }
             Text { objectName: "mg-help"; Layout.fillWidth: true; text: frame.help; wrapMode: Text.Wrap; font.pixelSize: 13; color: Kit.ink }
         }
     }

@@ -27,6 +27,7 @@ GameFrame {
     }
 
     function scored(points) {
+        Kit.sound("valve", points > 0 ? 1 : 0)
         Kit.vibrate(points > 0 ? 20 : [30, 20, 30])
         Kit.floatText(glass, T.t(points === 2 ? "mg.perfect" : points === 1 ? "mg.good" : "mg.miss"), points > 0 ? "good" : "bad")
         if (points === 2) Kit.burst(glass, "sparkle", 10)
@@ -73,7 +74,7 @@ GameFrame {
             Accessible.role: Accessible.Button
             Accessible.name: T.t("mg.hold")
             Text { anchors.centerIn: parent; text: T.t("mg.hold"); font.family: "Jua"; font.pixelSize: 22; color: Kit.navy }
-            function down() { cup.press() }
+            function down() { if (cup.press()) Kit.sound("splash") }
             function up() {
                 const points = cup.release()
                 if (points >= 0) mg.scored(points)

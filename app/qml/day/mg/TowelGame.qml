@@ -54,20 +54,26 @@ GameFrame {
     Timer { id: nextTimer; interval: 500; onTriggered: mg.show() }
     Timer { id: endTimer; onTriggered: mg.shown = true }
 
-    function light(i) { pad.itemAt(i).lit() }
+    function light(i) {
+        pad.itemAt(i).lit()
+        Kit.sound("tap")
+    }
 
     function press(i) {
         const r = towel.tap(i)
         if (r !== "ignored") light(i)
         if (r === "wrong") {
+            Kit.sound("bad")
             Kit.vibrate([40, 30, 40])
             stage.shake()
             endTimer.interval = 500
             endTimer.start()
         } else if (r === "sequence") {
+            Kit.sound("pop")
             Kit.burst(stage, "sparkle", 8)
             nextTimer.start()
         } else if (r === "all") {
+            Kit.sound("pop")
             Kit.burst(stage, "sparkle", 8)
             endTimer.interval = 400
             endTimer.start()

@@ -93,6 +93,7 @@ GameFrame {
         const r = valve.tap()
         if (r < 0) return
         pips.itemAt(turn).result = r === 1 ? "ok" : "bad"
+        Kit.sound("valve", r === 1 ? 1 : 0)
         Kit.vibrate(r === 1 ? 25 : [40, 30, 40])
         Kit.floatText(gauge, T.t(r === 1 ? "mg.good" : "mg.miss"), r === 1 ? "good" : "bad")
         if (r === 1) Kit.burst(gauge, "steam", 10)
