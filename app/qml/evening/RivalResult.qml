@@ -31,7 +31,8 @@ ColumnLayout {
     Text {
         objectName: "rival-score"
         Layout.fillWidth: true
-        text: T.t("rival.us") + " " + (dlg.result.mine || "") + " vs " + T.t("rival.name") + " " + (dlg.result.theirs || "")
+        // Each side on its own line in a narrow window.
+        text: T.t("rival.us") + " " + (dlg.result.mine || "") + "\nvs " + T.t("rival.name") + " " + (dlg.result.theirs || "")
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         font.pixelSize: 16
