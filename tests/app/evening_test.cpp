@@ -120,6 +120,12 @@ struct EveningRun {
     }
     return out;
   }
+  // Presses a button of the report, which may lie below the fold of its scrolling panel, the way the
+  // keyboard does (through the same tap guard as a pointer press).
+  bool tap(const char* name) {
+    QQuickItem* b = h.find(QString::fromLatin1(name));
+    return b && QMetaObject::invokeMethod(b, "press");
+  }
   bool waitFor(const char* name) {
     return QTest::qWaitFor([this, name] { return h.find(QString::fromLatin1(name)) != nullptr; });
   }
@@ -215,7 +221,7 @@ void EveningTest::starsResolveAndAReplySoftensAReview() {
   QCOMPARE(findAll(e.h.find(QStringLiteral("results")), QStringLiteral("rev-reply")).size(), 1);
   const int trust = e.save().trust;
   const std::size_t stored = e.save().reviews.size() - 2;
-  QVERIFY(e.h.press(QStringLiteral("rev-reply")));
+  QVERIFY(e.tap("rev-reply"));
   QCOMPARE(e.save().trust, trust + 2);
   QCOMPARE(e.save().reviews[stored].stars, 2);
   QVERIFY(e.h.toastTexts().contains(QStringLiteral("rev.replied")));
@@ -245,7 +251,7 @@ void EveningTest::chainRunsInOrderAndEndsAtTheHub() {
     d.stats.dirtSum = 25;
     d.stats.dirtT = 1;
   }));
-  QVERIFY(e.h.press(QStringLiteral("res-continue")));
+  QVERIFY(e.tap("res-continue"));
   // The chapter's toast comes before any dialog.
   QVERIFY(e.waitFor("rival-result"));
   QCOMPARE(e.trace(), (QStringList{"chapter", "rival"}));
@@ -272,7 +278,7 @@ void EveningTest::endingAndEpisodesPlayThroughTheStoryDoors() {
   record.regs["haneul"] = RegularRecord{.aff = 2, .ep = 0};
   QVERIFY(e.endDay(record, [](GameSave&, DaySession& d) { d.namedOk = {"haneul"}; }));
   QCOMPARE(e.save().story, 28);
-  QVERIFY(e.h.press(QStringLiteral("res-continue")));
+  QVERIFY(e.tap("res-continue"));
   QVERIFY(QTest::qWaitFor([&e] { return e.trace().contains(QStringLiteral("hub")); }));
   QCOMPARE(e.trace().mid(0, 2), (QStringList{"ending", "episode haneul"}));
   QCOMPARE(e.calls(), (QStringList{"ending coop", "episode haneul 1", "roulette", "open false"}));
@@ -285,7 +291,7 @@ void EveningTest::twoGradeRisePaysOnce() {
   record.grade = 1;
   QVERIFY(e.endDay(record, [](GameSave&, DaySession&) {}));
   const std::int64_t settled = e.save().money;
-  QVERIFY(e.h.press(QStringLiteral("res-continue")));
+  QVERIFY(e.tap("res-continue"));
   QVERIFY(e.waitFor("grade-up"));
   QVERIFY(tagsOf(e.h.find(QStringLiteral("grade-up"))).contains(QStringLiteral("g3")));
   QCOMPARE(e.save().grade, 3);
