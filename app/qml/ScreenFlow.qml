@@ -10,6 +10,10 @@ QtObject {
 
     function boot() {
         Kit.reset()
+        // A restart abandons whatever an area was in the middle of (its sheets are gone with the kit's).
+        for (const file in areas) {
+            if (areas[file] && areas[file].reset) areas[file].reset()
+        }
         Game.boot()
         if (Game.hasSave) applyOptions()
         showTitle()

@@ -111,7 +111,7 @@ QtObject {
         if (!modalLayer) return null
         const kids = modalLayer.children
         for (let i = kids.length - 1; i >= 0; --i) {
-            if (!kids[i].closing) return kids[i]
+            if (kids[i] && !kids[i].closing) return kids[i]
         }
         return null
     }

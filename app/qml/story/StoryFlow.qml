@@ -10,6 +10,11 @@ QtObject {
     // Set while a morning sequence runs, so a second tap on the next-day button does nothing.
     property bool running: false
 
+    // A restart from boot: a morning cut short must not lock the next one out.
+    function reset() {
+        running = false
+    }
+
     // ---- the morning sequence -------------------------------------------------------------------
 
     // Rooms, then a closed day instead of everything else, or missions, the story's cover, scene and
