@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/evening/settle.hpp"
+#include "engine/meta/achievements.hpp"
 #include "engine/record/progression.hpp"
 #include "settle_test_util.hpp"
 
@@ -18,8 +19,12 @@ TEST(GradeUp, PaysTheNewGradeOnceEvenAfterATwoGradeJump) {
   EXPECT_EQ(save.grade, 3);
   EXPECT_EQ(save.money - before, 60000);
   EXPECT_EQ(payGradeUp(save), std::nullopt);
-  EXPECT_FALSE(closeEvening(save, DayReport{}).gradeUp);
-  EXPECT_EQ(save.money - before, 60000);
+  // The close of the evening then pays only the achievements its sweep unlocks.
+  const EveningClose close = closeEvening(save, DayReport{});
+  EXPECT_FALSE(close.gradeUp);
+  std::int64_t swept = 0;
+  for (auto id : close.achievements) swept += findAchievement(id)->reward;
+  EXPECT_EQ(save.money - before, 60000 + swept);
 }
 
 TEST(GradeUp, TheSavedGradeNeverFalls) {
