@@ -16,6 +16,7 @@ qt_target_qml_sources(pirel_app QML_FILES
   qml/day/DayFeedback.qml
   qml/day/TutHand.qml
   qml/day/TourBus.qml
+  qml/day/PhaseBanner.qml
   qml/day/mg/GameFrame.qml
   qml/day/mg/ValveGame.qml
   qml/day/mg/EggGame.qml

@@ -456,6 +456,7 @@ void DayScreenTest::eventWidgetsComeAndGo() {
   // A group's bus drives through the lobby, and a first-ever group gets the check-in hint.
   groupArrives(d.save(), d.s(), "soccer");
   QTRY_VERIFY(d.tagged(QStringLiteral("tour-bus sc-local")));
+  QVERIFY(d.h.find(QStringLiteral("phase-banner")));
   QTRY_VERIFY(d.h.find(QStringLiteral("tut-hand")));
   QCOMPARE(tagsOf(d.h.find(QStringLiteral("tut-hand"))->parentItem()).value(0), QStringLiteral("grp-card"));
   QTRY_VERIFY_WITH_TIMEOUT(!d.tagged(QStringLiteral("tour-bus")), 6000);

@@ -45,7 +45,7 @@ QtObject {
 
     function banner(text, icon) {
         if (!screen) return
-        Kit.showToast(icon + " " + text, "story", 2600)
+        Kit.part("../day/PhaseBanner.qml").createObject(screen, { text: text, icon: icon })
         sound("chime")
     }
 
