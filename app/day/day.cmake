@@ -26,15 +26,5 @@ qt_target_qml_sources(pirel_app QML_FILES
 target_include_directories(pirel_app PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/day)
 pirel_source_warnings(${PIREL_DAY_CPP})
 
-# The day screen's Qt tests: their own program over the same harness as the app's tests.
-set(PIREL_APP_TEST_DIR ${PROJECT_SOURCE_DIR}/tests/app)
-if(PIREL_BUILD_TESTS AND EXISTS ${PIREL_APP_TEST_DIR}/harness.cpp)
-  qt_add_executable(day_tests
-    ${PIREL_APP_TEST_DIR}/harness.hpp ${PIREL_APP_TEST_DIR}/harness.cpp
-    ${PIREL_APP_TEST_DIR}/day_screen_test.hpp ${PIREL_APP_TEST_DIR}/day_screen_test.cpp
-    ${PIREL_APP_TEST_DIR}/day_main.cpp)
-  target_link_libraries(day_tests PRIVATE pirel_app pirel_appplugin Qt6::Test)
-  pirel_warnings(day_tests)
-  add_test(NAME day_tests COMMAND day_tests)
-  set_tests_properties(day_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
-endif()
+# The day screen's Qt tests.
+pirel_app_test(day_tests DayScreenTest day_screen_test)

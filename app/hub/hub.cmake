@@ -27,15 +27,5 @@ qt_target_qml_sources(pirel_app QML_FILES
 target_include_directories(pirel_app PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/hub)
 pirel_source_warnings(${PIREL_HUB_CPP})
 
-# The hub's Qt tests: their own program over the same harness as the app's tests.
-set(PIREL_APP_TEST_DIR ${PROJECT_SOURCE_DIR}/tests/app)
-if(PIREL_BUILD_TESTS AND EXISTS ${PIREL_APP_TEST_DIR}/harness.cpp)
-  qt_add_executable(hub_tests
-    ${PIREL_APP_TEST_DIR}/harness.hpp ${PIREL_APP_TEST_DIR}/harness.cpp
-    ${PIREL_APP_TEST_DIR}/hub_test.hpp ${PIREL_APP_TEST_DIR}/hub_test.cpp
-    ${PIREL_APP_TEST_DIR}/hub_main.cpp)
-  target_link_libraries(hub_tests PRIVATE pirel_app pirel_appplugin Qt6::Test)
-  pirel_warnings(hub_tests)
-  add_test(NAME hub_tests COMMAND hub_tests)
-  set_tests_properties(hub_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
-endif()
+# The hub's Qt tests.
+pirel_app_test(hub_tests HubTest hub_test)

@@ -15,15 +15,5 @@ qt_target_qml_sources(pirel_app QML_FILES
 target_include_directories(pirel_app PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/prep)
 pirel_source_warnings(${PIREL_PREP_CPP})
 
-# The morning sheet's and the guide's Qt tests: their own program over the app tests' harness.
-set(PIREL_APP_TEST_DIR ${PROJECT_SOURCE_DIR}/tests/app)
-if(PIREL_BUILD_TESTS AND EXISTS ${PIREL_APP_TEST_DIR}/harness.cpp)
-  qt_add_executable(prep_tests
-    ${PIREL_APP_TEST_DIR}/harness.hpp ${PIREL_APP_TEST_DIR}/harness.cpp
-    ${PIREL_APP_TEST_DIR}/prep_test.hpp ${PIREL_APP_TEST_DIR}/prep_test.cpp
-    ${PIREL_APP_TEST_DIR}/prep_main.cpp)
-  target_link_libraries(prep_tests PRIVATE pirel_app pirel_appplugin Qt6::Test)
-  pirel_warnings(prep_tests)
-  add_test(NAME prep_tests COMMAND prep_tests)
-  set_tests_properties(prep_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
-endif()
+# The morning sheet's and the guide's Qt tests.
+pirel_app_test(prep_tests PrepTest prep_test)

@@ -17,15 +17,5 @@ qt_target_qml_sources(pirel_app QML_FILES
 target_include_directories(pirel_app PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/story)
 pirel_source_warnings(${PIREL_STORY_CPP})
 
-# The story's Qt tests: their own program over the same harness as the app's tests.
-set(PIREL_APP_TEST_DIR ${PROJECT_SOURCE_DIR}/tests/app)
-if(PIREL_BUILD_TESTS AND EXISTS ${PIREL_APP_TEST_DIR}/harness.cpp)
-  qt_add_executable(story_tests
-    ${PIREL_APP_TEST_DIR}/harness.hpp ${PIREL_APP_TEST_DIR}/harness.cpp
-    ${PIREL_APP_TEST_DIR}/story_test.hpp ${PIREL_APP_TEST_DIR}/story_test.cpp
-    ${PIREL_APP_TEST_DIR}/story_main.cpp)
-  target_link_libraries(story_tests PRIVATE pirel_app pirel_appplugin Qt6::Test)
-  pirel_warnings(story_tests)
-  add_test(NAME story_tests COMMAND story_tests)
-  set_tests_properties(story_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
-endif()
+# The story's Qt tests.
+pirel_app_test(story_tests StoryTest story_test)

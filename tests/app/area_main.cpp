@@ -1,10 +1,11 @@
-// Runs the day screen's tests offscreen in one process.
+// The main of an area's Qt test program: runs its one test class offscreen. The class and its header
+// come from the build (pirel_app_test in app/CMakeLists.txt).
 #include <QGuiApplication>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "app/host/run.hpp"
-#include "day_screen_test.hpp"
+#include PIREL_TEST_HEADER
 
 Q_IMPORT_QML_PLUGIN(PirelPlugin)
 
@@ -12,6 +13,6 @@ int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   pirel::app::prepareApplication();
-  DayScreenTest t;
-  return QTest::qExec(&t, argc, argv);
+  PIREL_TEST_CLASS tests;
+  return QTest::qExec(&tests, argc, argv);
 }
