@@ -24,22 +24,7 @@ namespace {
 
 constexpr int kPastGuard = 420;
 
-QStringList tagsOf(const QQuickItem* item) {
-  return item ? item->property("tags").toString().split(QLatin1Char(' ')) : QStringList();
-}
 
-// The last visible element carrying every one of `tags`.
-QQuickItem* findTagged(QQuickItem* root, const QStringList& tags) {
-  QQuickItem* found = nullptr;
-  std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-    if (!item->isVisible()) return;
-    const QStringList own = tagsOf(item);
-    if (std::all_of(tags.begin(), tags.end(), [&](const QString& t) { return own.contains(t); })) found = item;
-    for (QQuickItem* c : item->childItems()) walk(c);
-  };
-  walk(root);
-  return found;
-}
 
 using Tweak = std::function<void(GameSave&)>;
 

@@ -52,9 +52,6 @@ QtObject {
 }
 )";
 
-QStringList tagsOf(const QQuickItem* item) {
-  return item ? item->property("tags").toString().split(QLatin1Char(' ')) : QStringList();
-}
 
 // Every visible element named `name`, in drawing order.
 QList<QQuickItem*> findAll(QQuickItem* root, const QString& name) {

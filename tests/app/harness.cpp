@@ -1,5 +1,8 @@
 #include "harness.hpp"
 
+#include <algorithm>
+#include <functional>
+
 #include <QDir>
 #include <QFile>
 #include <QQmlComponent>
@@ -123,6 +126,25 @@ int Harness::modalCount() const { return kit()->property("modalCount").toInt(); 
 QStringList Harness::toastTexts() const {
   QObject* layer = kit()->property("toastLayer").value<QObject*>();
   return call(layer, "texts").toStringList();
+}
+
+QStringList tagsOf(const QQuickItem* item) {
+  return item ? item->property("tags").toString().split(QLatin1Char(' '), Qt::SkipEmptyParts) : QStringList();
+}
+
+QQuickItem* findTagged(QQuickItem* root, const QStringList& tags, const QString& name) {
+  QQuickItem* found = nullptr;
+  std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+    if (!item->isVisible()) return;
+    const QStringList own = tagsOf(item);
+    if ((name.isEmpty() || item->objectName() == name) &&
+        std::all_of(tags.begin(), tags.end(), [&](const QString& t) { return own.contains(t); })) {
+      found = item;
+    }
+    for (QQuickItem* c : item->childItems()) walk(c);
+  };
+  if (root) walk(root);
+  return found;
 }
 
 void settle(int ms) { QTest::qWait(ms); }

@@ -59,6 +59,12 @@ class Harness {
   QQuickWindow* window_ = nullptr;
 };
 
+// The tags of an element (its `tags` property split at spaces); none for no element.
+QStringList tagsOf(const QQuickItem* item);
+// The last visible element in drawing order below `root` that carries every one of `tags` and, when
+// `name` is given, has that objectName.
+QQuickItem* findTagged(QQuickItem* root, const QStringList& tags, const QString& name = {});
+
 // Lets animations and timers run for `ms` of wall time.
 void settle(int ms);
 

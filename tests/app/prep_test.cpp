@@ -23,24 +23,10 @@ namespace {
 // The sheet's and the guide's slide-in.
 constexpr int kSlideIn = 300;
 
-QStringList tagsOf(const QQuickItem* item) {
-  return item ? item->property("tags").toString().split(QLatin1Char(' ')) : QStringList();
-}
 
 // The last visible element named `name` that carries every tag of `tags` besides.
 QQuickItem* tagged(const Harness& h, const QString& name, const QString& tags = {}) {
-  const QStringList want = tags.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-  QQuickItem* found = nullptr;
-  std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-    if (!item->isVisible()) return;
-    const QStringList own = tagsOf(item);
-    if (item->objectName() == name && std::all_of(want.begin(), want.end(), [&](const QString& t) { return own.contains(t); })) {
-      found = item;
-    }
-    for (QQuickItem* c : item->childItems()) walk(c);
-  };
-  walk(h.window()->contentItem());
-  return found;
+  return findTagged(h.window()->contentItem(), tags.split(QLatin1Char(' '), Qt::SkipEmptyParts), name);
 }
 
 // Scrolls the sheet so the element is in view, then taps it.
