@@ -167,7 +167,9 @@ void LoopTest::newGameThroughTheFirstEveningIntoDayTwo() {
   p.seen.clear();
   day->closeForToday();
   QVERIFY(p.until([&] { return p.at("hub"); }));
-  QVERIFY2(p.seen.contains(QStringLiteral("results")), qPrintable(p.seen.join(QLatin1Char(','))));
+  // Every finished day earns a spin, so the chain passes the roulette on its way to the hub.
+  const qsizetype report = p.seen.indexOf(QStringLiteral("results"));
+  QVERIFY2(report >= 0 && p.seen.indexOf(QStringLiteral("roulette")) > report, qPrintable(p.seen.join(QLatin1Char(','))));
   QCOMPARE(h.host().app.save->day, 2);
   QVERIFY(!h.host().app.inDay);
   const auto stored = loadGameSaveText(h.stored(kSaveKey).value().toStdString(), "ko", 1.7e12);
