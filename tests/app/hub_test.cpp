@@ -18,7 +18,6 @@ constexpr double kDayMs = 86400000.0;
 
 GameSave freshRecord() { return newGameSave("Milo", "ko", wallClockMs()); }
 
-QString tagsOf(const QQuickItem* item) { return item ? item->property("tags").toString() : QString(); }
 
 struct HubRun {
   Harness h;
