@@ -3,6 +3,7 @@
 #include <QJSValueIterator>
 
 #include "app/host/host.hpp"
+#include "engine/text/emoji.hpp"
 #include "engine/text/languages.hpp"
 
 namespace pirel::app {
@@ -65,5 +66,15 @@ bool TextsBridge::load(const std::string& code) {
   if (host_.texts.code != before) emit langChanged();
   return true;
 }
+
+QVariantList TextsBridge::emojiRuns(const QString& text) const {
+  QVariantList out;
+  for (const auto& r : pirel::emojiRuns(text.toStdString())) {
+    out.append(QVariantMap{{"text", QString::fromStdString(r.text)}, {"emoji", r.emoji}});
+  }
+  return out;
+}
+
+bool TextsBridge::hasEmoji(const QString& text) const { return pirel::hasEmoji(text.toStdString()); }
 
 }  // namespace pirel::app

@@ -35,6 +35,9 @@ class TextsBridge : public QObject {
   Q_INVOKABLE QString particle(const QString& word, const QString& afterConsonant, const QString& afterVowel) const;
   // The part of `app.title` after its first colon (":" or "："), trimmed; empty without one.
   Q_INVOKABLE QString subtitle() const;
+  // The text as runs of words and emoji ({text, emoji}), for labels that outline only the words.
+  Q_INVOKABLE QVariantList emojiRuns(const QString& text) const;
+  Q_INVOKABLE bool hasEmoji(const QString& text) const;
 
   // Language load: false (and nothing changed) when the table cannot be read.
   bool load(const std::string& code);

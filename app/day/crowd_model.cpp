@@ -6,6 +6,7 @@
 
 #include "engine/content/guests.hpp"
 #include "engine/content/staff.hpp"
+#include "engine/day/barks.hpp"
 #include "engine/record/progression.hpp"
 
 // The room field `slots` is read below; these sources declare no Qt slots.
@@ -16,28 +17,6 @@ namespace pirel::app {
 namespace {
 
 QString fromView(std::string_view v) { return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size())); }
-
-struct BarkGroup {
-  std::string_view id;
-  int lines;
-};
-constexpr std::array<BarkGroup, 44> kBarks{{
-    {"enter", 6},  {"hot", 4},      {"cold", 4},     {"sauna", 4},   {"ice", 3},       {"diner", 4},
-    {"rest", 4},   {"kids", 3},     {"couple", 4},   {"vip", 4},     {"tourist", 4},   {"thanks", 6},
-    {"angry", 4},  {"wait", 3},     {"dirty", 3},    {"tooHot", 3},  {"tooCold", 3},   {"bye", 4},
-    {"taesik", 4}, {"taesikJob", 3}, {"bokhee", 4},  {"bokheeJob", 3}, {"foreign", 6}, {"sora", 4},
-    {"soraJob", 3}, {"player", 4},  {"playerFever", 2}, {"chat", 8}, {"reply", 6},     {"local", 6},
-    {"karaoke", 4}, {"massage", 4}, {"theater", 4},  {"pc", 4},      {"gym", 4},       {"arcade", 4},
-    {"game", 4},   {"nail", 3},     {"pool", 3},     {"skyspa", 4},  {"scrub", 3},     {"alba", 4},
-    {"albaJob", 3}, {"delivery", 4},
-}};
-
-int barkLines(std::string_view group) {
-  for (const auto& b : kBarks) {
-    if (b.id == group) return b.lines;
-  }
-  return 0;
-}
 
 constexpr double kGuestSpeed = 92, kFeverSpeed = 125, kExtraSpeed = 55;
 constexpr double kSayTime = 2.3, kSayOut = 0.25;
@@ -137,6 +116,7 @@ void CrowdModel::reset(const GameSave& save, const DaySession& s) {
   later_.clear();
   story_ = save.story;
   frame_ = 0;
+  facts_ = barkFacts(s);
 
   // Staff: the player, then the staff at work in table order, then the part-timers in hiring order.
   std::vector<Figure> staff;
@@ -200,6 +180,14 @@ double CrowdModel::belowTileHead(double x, double y) const {
     }
   }
   return y;
+}
+
+// A guest in a room stands low enough that its request bubble (30 high, on its 42-high head) stays
+// clear of the tile's name and temperature row: a tap meant for a bubble that was just served must
+// not land on the room's name and open its sheet.
+double CrowdModel::clearOfTileHead(const QRectF& room, double y) {
+  constexpr double kTileHead = 28, kFigureHeight = 42, kBubble = 34;
+  return std::min(room.bottom() - 2, std::max(y, room.top() + kTileHead + kFigureHeight + kBubble));
 }
 
 QPointF CrowdModel::pointIn(std::string_view room) {
@@ -294,7 +282,7 @@ void CrowdModel::retarget(Figure& f, const Guest& g, const DaySession& s) {
     case GuestState::In:
       if (room.isEmpty()) return;
       f.tx = room.x() + room.width() * (0.16 + 0.68 * draw());
-      f.ty = room.y() + room.height() * (0.5 + 0.4 * draw());
+      f.ty = clearOfTileHead(room, room.y() + room.height() * (0.5 + 0.4 * draw()));
       break;
   }
   // Figures change floors along the corridors, never straight through the tiles.
@@ -330,12 +318,14 @@ void CrowdModel::move(Figure& f, double speed, double dt) {
 bool CrowdModel::bark(const QString& fid, const QString& group, bool forced) {
   Figure* f = find(fid);
   if (!f) return false;
-  const int lines = barkLines(group.toStdString());
-  if (lines == 0 || !f->say.isEmpty()) return false;
+  const std::string g = group.toStdString();
+  if (barkLines(g) == 0 || !f->say.isEmpty()) return false;
   const int limit = windowH_ < 720 ? 1 : 2;
   if (!forced && barks_ >= limit) return false;
-  const int i = std::min(lines - 1, static_cast<int>(draw() * lines));
-  f->say = QStringLiteral("bark.") + group + QLatin1Char('.') + QString::number(i);
+  // The line is the engine's pick among those that fit the day (no praise for a stopped boiler).
+  const std::string key = barkKey(g, facts_, draw());
+  if (key.empty()) return false;
+  f->say = QString::fromStdString(key);
   f->sayT = kSayTime + kSayOut;
   ++barks_;
   emit countsChanged();
@@ -414,6 +404,7 @@ QString CrowdModel::tagsOf(const Figure& f, const Guest* g, const DaySession& s)
 void CrowdModel::update(const DaySession& s, double dt, bool stepped) {
   ++frame_;
   fever_ = s.feverT > 0;
+  facts_ = barkFacts(s);
   if (stepped) {
     clock_ += dt;
     updateGuests(s, dt, stepped);

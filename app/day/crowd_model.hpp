@@ -15,6 +15,7 @@
 // RoomState has a field named `slots`, which Qt defines as a keyword macro.
 #pragma push_macro("slots")
 #undef slots
+#include "engine/day/barks.hpp"
 #include "engine/day/session.hpp"
 #pragma pop_macro("slots")
 #include "engine/record/game_save.hpp"
@@ -128,6 +129,7 @@ class CrowdModel : public QAbstractListModel {
   QPointF anchor(std::string_view name) const;
   QPointF pointIn(std::string_view room);
   double belowTileHead(double x, double y) const;
+  static double clearOfTileHead(const QRectF& room, double y);
 
   std::vector<Figure> figs_;
   std::vector<std::string> roomOrder_;  // building order of the tiles
@@ -140,6 +142,8 @@ class CrowdModel : public QAbstractListModel {
   bool hasCat_ = false;
   int grade_ = 1, story_ = 0;
   bool fever_ = false;
+  // What the day shows as of the last update: the lines said must fit it.
+  BarkFacts facts_;
   // Stepped seconds since the day began: the clock of the reactions and replies below.
   double clock_ = 0;
   double emoteT_ = 0, chatT_ = 3;

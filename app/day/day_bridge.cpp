@@ -264,7 +264,7 @@ void DayBridge::refreshHud(bool force) {
           {QStringLiteral("comboText"), comboText},
           {QStringLiteral("boiler"), std::clamp(s.boiler / 100, 0.0, 1.0)},
           {QStringLiteral("broken"), s.broken},
-          {QStringLiteral("low"), !s.broken && s.boiler < 30},
+          {QStringLiteral("low"), boilerLow(s)},
           {QStringLiteral("dirty"), s.dirty},
           {QStringLiteral("washFrac"), s.washT > 0 ? 1 - s.washT / s.washTime : std::min(1.0, s.dirty / 14.0)},
           {QStringLiteral("washing"), s.washT > 0},
@@ -461,6 +461,7 @@ QVariantMap DayBridge::roomInfo(const QString& room) const {
   if (!session_) return {};
   const RoomState* r = findRoomState(*session_, room.toStdString());
   if (!r) return {};
+  const RoomDrift drift = roomDrift(*session_, *r);
   QStringList types;
   for (const GuestType& gt : kGuestTypes) {
     if (std::find(gt.rooms.begin(), gt.rooms.end(), r->id) != gt.rooms.end()) types.append(tx("cust." + std::string(gt.id)));
@@ -470,6 +471,8 @@ QVariantMap DayBridge::roomInfo(const QString& room) const {
           {QStringLiteral("hi"), r->def->hi},
           {QStringLiteral("slots"), static_cast<int>(r->slots.size())},
           {QStringLiteral("set"), r->set},
+          {QStringLiteral("why"), QString::fromUtf8(drift.why.data(), static_cast<qsizetype>(drift.why.size()))},
+          {QStringLiteral("aim"), drift.target},
           {QStringLiteral("types"), types.join(QStringLiteral(" · "))}};
 }
 
@@ -576,11 +579,16 @@ void DayBridge::addReward(const QString& item, int n) {
   if (session_) refreshHud(true);
 }
 
-void DayBridge::closeForToday() {
-  if (!session_ || session_->ended) return;
-  if (session_->t < 0.95 * session_->len) session_->quit = true;
-  session_->t = session_->len;
+int DayBridge::stockRoom(const QString& item) const {
+  const GameSave* sv = save();
+  return sv ? pirel::stockRoom(*sv, item.toStdString()) : 0;
 }
+
+void DayBridge::closeForToday() {
+  if (session_) pirel::closeForToday(*session_);
+}
+
+bool DayBridge::closingEarly() const { return session_ && pirel::closingEarly(*session_); }
 
 void DayBridge::stage(const QString& what) {
   if (!session_) return;

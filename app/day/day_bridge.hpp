@@ -102,8 +102,12 @@ class DayBridge : public QObject {
   Q_INVOKABLE void gameStarted(const QString& game);
   // Adds a game's reward to the stock (egg: eggs, sikhye, towel).
   Q_INVOKABLE void addReward(const QString& item, int n);
+  // What a service game's reward of an item really adds, the stock being capped.
+  Q_INVOKABLE int stockRoom(const QString& item) const;
   // Close for Today.
   Q_INVOKABLE void closeForToday();
+  // Whether closing now caps the day at one star (the pause menu asks first then).
+  Q_INVOKABLE bool closingEarly() const;
   Q_INVOKABLE QVariantMap summary() const;
 
   // Layout the crowd walks on: boxes in the sprite layer's coordinates.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/content/rooms.hpp"
+#include "engine/day/upkeep.hpp"
 
 // The room field `slots` is read below; these sources declare no Qt slots.
 #undef slots
@@ -24,7 +25,7 @@ QHash<int, QByteArray> RoomModel::roleNames() const {
           {DecosRole, "decos"},   {TempRole, "temp"},     {BandRole, "band"},         {DirtyRole, "dirty"},
           {QueueRole, "queue"},   {OccupiedRole, "occupied"}, {SpotsRole, "spots"},   {BugsRole, "bugs"},
           {SetRole, "setPoint"},
-          {ThemeIconRole, "themeIcon"}};
+          {ThemeIconRole, "themeIcon"}, {DriftRole, "drift"}};
 }
 
 QVariant RoomModel::data(const QModelIndex& index, int role) const {
@@ -45,6 +46,7 @@ QVariant RoomModel::data(const QModelIndex& index, int role) const {
     case BugsRole: return r.bugs;
     case SetRole: return r.set;
     case ThemeIconRole: return r.themeIcon;
+    case DriftRole: return r.drift;
     default: return {};
   }
 }
@@ -98,6 +100,10 @@ void RoomModel::refresh(const DaySession& s) {
     QString band;
     if (!inBand(rs)) band = rs.cur > rs.def->hi + 0.5 ? QStringLiteral("hot") : QStringLiteral("cold");
     if (band != r.band) { r.band = band; changed << BandRole; }
+
+    const std::string_view why = roomDrift(s, rs).why;
+    const QString drift = QString::fromUtf8(why.data(), static_cast<qsizetype>(why.size()));
+    if (drift != r.drift) { r.drift = drift; changed << DriftRole; }
 
     const bool dirty = rs.dirt > 50;
     if (dirty != r.dirty) { r.dirty = dirty; changed << DirtyRole; }

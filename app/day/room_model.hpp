@@ -25,7 +25,7 @@ class RoomModel : public QAbstractListModel {
   enum Role {
     RoomIdRole = Qt::UserRole + 1,
     FloorRole, SlotsRole, ThemeRole, DecosRole, TempRole, BandRole, DirtyRole, QueueRole,
-    OccupiedRole, SpotsRole, BugsRole, SetRole, ThemeIconRole
+    OccupiedRole, SpotsRole, BugsRole, SetRole, ThemeIconRole, DriftRole
   };
   using QAbstractListModel::QAbstractListModel;
 
@@ -49,6 +49,7 @@ class RoomModel : public QAbstractListModel {
     QString decos;  // the decorations' icons run together
     QString temp;
     QString band;  // "" in band, "hot", "cold"
+    QString drift;  // why the room is not heading for its set point: "", "boiler", "hot"
     bool dirty = false;
     int queue = 0;
     QString occupied;  // one character per slot: '1' taken, '0' free

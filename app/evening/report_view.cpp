@@ -165,7 +165,15 @@ std::vector<ReportRow> reportRows(const TextState& tx, const DayReport& rep, con
   rows.push_back(row("res.trust", Words::plus(rep.trustDelta)));
 
   const std::int64_t actual = save.money - rep.moneyBefore;
-  if (actual != rep.profit) beforeLast(rows, row("res.total", w.signedMoney(actual), goodBad(actual >= 0)));
+  if (actual != rep.profit) {
+    beforeLast(rows, row("res.total", w.signedMoney(actual), goodBad(actual >= 0)));
+    // Where the money beyond the profit came from, for what no other row or dialog of the report shows.
+    const std::int64_t prize = rep.league && rep.league->end ? rep.league->end->prize : 0;
+    for (const auto& [key, paid] : {std::pair{"res.dexMoney", rep.collectionMoney}, std::pair{"res.goalMoney", rep.freeReward},
+                                    std::pair{"res.prizeMoney", prize}}) {
+      if (paid != 0) beforeLast(rows, row(key, "+ " + w.money(double(paid)), "sub"));
+    }
+  }
   if (rep.league) {
     const int tier = rep.league->end ? rep.league->end->from : save.league.tier;
     const int r = rep.league->rank;
@@ -189,9 +197,11 @@ std::vector<ReportRow> reportRows(const TextState& tx, const DayReport& rep, con
   }
   if (rep.hygiene) {
     const auto& h = *rep.hygiene;
-    beforeLast(rows, ReportRow{"hyg.title", "🧼 " + w.t("hyg.title"),
-                               std::to_string(h.before) + " → " + std::to_string(h.after) + " (" + Words::plus(h.delta) + ")",
-                               goodBad(h.delta >= 0)});
+    // The bracket shows the real change; at a bound it may be none though the day scored well or
+    // badly, which the row's colour still tells.
+    std::string value = std::to_string(h.before) + " → " + std::to_string(h.after);
+    if (h.change() != 0) value += " (" + Words::plus(h.change()) + ")";
+    beforeLast(rows, ReportRow{"hyg.title", "🧼 " + w.t("hyg.title"), value, goodBad(h.delta >= 0)});
   }
   if (st.bugKill != 0 || st.bugSeen != 0) {
     beforeLast(rows, ReportRow{"hyg.bugs", "🪳 " + w.t("hyg.bugs"),

@@ -122,7 +122,7 @@ QVariantMap HubBridge::view() {
     const double total = static_cast<double>(std::max<std::int64_t>(1, s.rival.mine + s.rival.theirs));
     v[QStringLiteral("rival")] = QVariantMap{
         {QStringLiteral("days"), fromStd(lookupText(texts, "rival.days", {{"n", double(s.rival.days)}}))},
-        {QStringLiteral("record"), QString::number(s.rival.wins) + tx("rival.w") + QLatin1Char(' ') + QString::number(s.rival.losses) + tx("rival.l")},
+        {QStringLiteral("record"), fromStd(rivalRecordText(texts, s.rival.wins, s.rival.losses))},
         {QStringLiteral("mine"), 100.0 * static_cast<double>(s.rival.mine) / total},
         {QStringLiteral("theirs"), 100.0 * static_cast<double>(s.rival.theirs) / total},
         {QStringLiteral("us"), tx("rival.us") + QLatin1Char(' ') + money(static_cast<double>(s.rival.mine))},

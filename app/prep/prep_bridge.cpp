@@ -75,6 +75,7 @@ QVariantMap PrepBridge::sheet() const {
   const int grade = gradeOf(s);
   QVariantMap out;
 
+  out[QStringLiteral("money")] = static_cast<double>(s.money);
   out[QStringLiteral("weather")] = fromView(plan.weather);
   out[QStringLiteral("forecast")] = plan.guests;
   if (!plan.hell.empty()) {

@@ -30,7 +30,7 @@ Window {
         onActivated: Kit.escapePressed()
     }
 
-    onActiveFocusItemChanged: Kit.keepFocusInModal()
+    onActiveFocusItemChanged: { Kit.keepFocusInModal(); Kit.revealFocus() }
 
     onVisibilityChanged: (visibility) => {
         if (visibility === Window.Minimized || visibility === Window.Hidden) ScreenFlow.hidden()

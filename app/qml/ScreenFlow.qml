@@ -55,7 +55,8 @@ QtObject {
         }
         Game.saveGame()
         if (modal) modal.close()
-        showTitle()
+        // The new bathhouse stands behind the guide and the first scene, not the title and its buttons.
+        showHub()
         openGuide(5, beginDay)
     }
 

@@ -102,11 +102,11 @@ int StoryBridge::takeCover() {
 
 namespace {
 
-QVariantMap lineMap(const SceneLine& l, const TextsBridge& texts, bool nameGiven) {
+QVariantMap lineMap(const SceneLine& l, const TextState& texts, const TextParams& params, bool nameGiven) {
   QVariantMap m{{QStringLiteral("who"), qs(l.who)},
-                {QStringLiteral("text"), texts.t(qs(l.key))},
+                {QStringLiteral("text"), qs(lookupText(texts, l.key, params))},
                 {QStringLiteral("face"), l.face.empty() ? qs(speakerPortrait(l.who)) : qs(l.face)}};
-  if (!l.nameKey.empty()) m.insert(QStringLiteral("name"), texts.t(qs(l.nameKey)));
+  if (!l.nameKey.empty()) m.insert(QStringLiteral("name"), qs(lookupText(texts, l.nameKey)));
   else if (nameGiven) m.insert(QStringLiteral("name"), qs(l.name));
   return m;
 }
@@ -115,7 +115,9 @@ QVariantMap lineMap(const SceneLine& l, const TextsBridge& texts, bool nameGiven
 
 QVariantList StoryBridge::storyLines(int s) const {
   QVariantList out;
-  for (const auto& l : pirel::storyLines(s)) out.append(lineMap(l, host_.textsBridge(), false));
+  // The scene names the goal in force, so a day played again after a miss asks for the eased goal.
+  const TextParams params = host_.app.save ? sceneParams(host_.texts, *host_.app.save, s) : TextParams{};
+  for (const auto& l : pirel::storyLines(s)) out.append(lineMap(l, host_.texts, params, false));
   return out;
 }
 
@@ -124,7 +126,7 @@ QVariantList StoryBridge::episodeLines(const QString& regular, int episode) cons
   QVariantList out;
   // The owner answers under their own name, or under none when the name is empty.
   for (const auto& l : pirel::episodeLines(regular.toStdString(), episode, owner)) {
-    out.append(lineMap(l, host_.textsBridge(), l.who == "player"));
+    out.append(lineMap(l, host_.texts, {}, l.who == "player"));
   }
   return out;
 }

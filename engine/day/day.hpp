@@ -1,5 +1,6 @@
 #pragma once
 // The day engine's front door: everything the day screen, pirel-cli and the settlement use.
+#include "engine/day/barks.hpp"
 #include "engine/day/bot.hpp"
 #include "engine/day/calendar.hpp"
 #include "engine/day/combo.hpp"

@@ -112,28 +112,35 @@ int plannedGuestCount(const GameSave& save, std::string_view weather, double rus
   return static_cast<int>(std::max<std::int64_t>(9, roundToInt(v)));
 }
 
+DayGoal storyGoal(const GameSave& save, int story) {
+  const StoryDay* r = storyDayAt(story);
+  if (!r) return {};
+  DayGoal goal = r->goal;
+  if (goal.t == "type" && goal.cust.empty()) {
+    const std::string dir = save.dir.value_or("");
+    goal.cust = dir == "family" ? "family" : dir == "night" ? "night" : "regular";
+  }
+  // Easing after failed attempts: `fails` counts the attempts at the record's own story day only.
+  const int fails = story == save.story ? save.fails : 0;
+  if (fails >= 2 && goal.t == "stars" && goal.n > 1) {
+    goal.n -= 1;
+  } else if (fails > 0 && goal.t != "stars" && goal.t != "leaveMax" && goal.t != "fixes") {
+    const double factor = std::max(0.7, 1 - 0.1 * fails);
+    if (goal.t == "revenue") goal.n = roundToInt(static_cast<double>(goal.n) * factor / 10000) * 10000;
+    else goal.n = std::max<std::int64_t>(1, roundToInt(static_cast<double>(goal.n) * factor));
+  }
+  return goal;
+}
+
+DayGoal goalInForce(const GameSave& save) {
+  return storyDayAt(save.story) ? storyGoal(save, save.story) : freePlayGoal(save.day);
+}
+
 DayPlan makeDayPlan(const GameSave& save, Mulberry32& g, const LocalDate& today) {
   DayPlan plan;
-  plan.story = save.story < 28 ? storyDayAt(save.story) : nullptr;
+  plan.story = storyDayAt(save.story);
   const StoryDay* r = plan.story;
-  if (r) {
-    plan.goal = r->goal;
-    if (plan.goal.t == "type" && plan.goal.cust.empty()) {
-      const std::string dir = save.dir.value_or("");
-      plan.goal.cust = dir == "family" ? "family" : dir == "night" ? "night" : "regular";
-    }
-    // Easing after failed attempts at the same story day.
-    auto& goal = plan.goal;
-    if (save.fails >= 2 && goal.t == "stars" && goal.n > 1) {
-      goal.n -= 1;
-    } else if (save.fails > 0 && goal.t != "stars" && goal.t != "leaveMax" && goal.t != "fixes") {
-      const double factor = std::max(0.7, 1 - 0.1 * save.fails);
-      if (goal.t == "revenue") goal.n = roundToInt(static_cast<double>(goal.n) * factor / 10000) * 10000;
-      else goal.n = std::max<std::int64_t>(1, roundToInt(static_cast<double>(goal.n) * factor));
-    }
-  } else {
-    plan.goal = freePlayGoal(save.day);
-  }
+  plan.goal = goalInForce(save);
   plan.hell = hellDayKind(save);
   if (plan.hell == "coldwave") plan.weather = "snow";
   else if (r) plan.weather = r->weather;

@@ -46,6 +46,13 @@ bool marketDay(const GameSave& save);
 std::string_view hellDayKind(const GameSave& save);
 // The goal of a free-play day.
 DayGoal freePlayGoal(int day);
+// The goal of story day `story` as it stands for the record: the table's goal with the direction's
+// guest type filled in and, when it is the record's own story day, eased after the failed attempts
+// at it. Empty (type "") outside the story days.
+DayGoal storyGoal(const GameSave& save, int story);
+// The goal in force for the record's next day: its story day's goal as above, or free play's.
+// Every place that names the goal (goal card, HUD, story scene) names this one.
+DayGoal goalInForce(const GameSave& save);
 // The chosen member day is today (also on a hell day).
 bool memberDayChosen(const GameSave& save);
 int plannedGuestCount(const GameSave& save, std::string_view weather, double rush, bool night, const LocalDate& today);

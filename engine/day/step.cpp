@@ -152,9 +152,11 @@ void stepDay(GameSave& save, DaySession& s, double dt) {
   }
 }
 
+bool closingEarly(const DaySession& s) { return !s.ended && s.t < 0.95 * s.len; }
+
 bool closeForToday(DaySession& s) {
   if (s.ended) return false;
-  if (s.t < 0.95 * s.len) s.quit = true;
+  if (closingEarly(s)) s.quit = true;
   s.t = std::max(s.t, s.len);
   return true;
 }

@@ -16,6 +16,8 @@ void stepDay(GameSave& save, DaySession& s, double dt);
 
 // "Close for Today": the clock jumps to closing, so the next step sends everybody home. Before 95 %
 // of the day it counts as quitting. False once the day has ended.
+// Closing now counts as closing early (the day then earns at most one star): before 95 % of the day.
+bool closingEarly(const DaySession& s);
 bool closeForToday(DaySession& s);
 
 // A picked-up drop: "coin" (value = its face value), "heart", "egg" or "wallet". Returns the money

@@ -90,21 +90,25 @@ void boilerStep(GameSave& save, DaySession& s, double dt) {
   }
 }
 
-void roomsStep(GameSave& save, DaySession& s, double dt) {
-  const int b = s.facts.boilerLv;
+RoomDrift roomDrift(const DaySession& s, const RoomState& r) {
   const bool heat = s.facts.taesikOnDuty && s.facts.tkHeat;
-  const bool hotDay = s.weather == "hot";
+  RoomDrift d{.target = static_cast<double>(r.set), .rate = (0.55 + 0.15 * s.facts.boilerLv) * (heat ? 1.3 : 1), .why = ""};
+  if (r.def->heated && s.broken) {
+    d.target = std::min(r.set, 22);
+    d.rate = 0.3;
+    if (d.target != r.set) d.why = "boiler";
+  } else if (!r.def->heated && s.weather == "hot") {
+    d.target = r.set + 3;
+    d.why = "hot";
+  }
+  return d;
+}
+
+void roomsStep(GameSave& save, DaySession& s, double dt) {
   for (auto& r : s.rooms) {
-    double rate = (0.55 + 0.15 * b) * (heat ? 1.3 : 1);
-    double target = r.set;
-    if (r.def->heated && s.broken) {
-      target = std::min(r.set, 22);
-      rate = 0.3;
-    } else if (!r.def->heated && hotDay) {
-      target = r.set + 3;
-    }
-    const double step = std::min(std::abs(target - r.cur), rate * dt);
-    r.cur += target > r.cur ? step : -step;
+    const RoomDrift d = roomDrift(s, r);
+    const double step = std::min(std::abs(d.target - r.cur), d.rate * dt);
+    r.cur += d.target > r.cur ? step : -step;
 
     const auto wanted = static_cast<std::size_t>(std::min(kMaxSpots, static_cast<int>(std::floor(r.dirt / 17))));
     while (r.spots.size() < wanted) {

@@ -11,12 +11,25 @@ namespace pirel {
 inline constexpr int kMaxSpots = 5;
 inline constexpr int kMaxBugs = 3;
 inline constexpr int kSmellTowels = 14;
+// Below this the running boiler counts as low: its button is marked so, and no one calls it healthy.
+inline constexpr double kBoilerLowMark = 30;
+
+inline bool boilerLow(const DaySession& s) { return !s.broken && s.boiler < kBoilerLowMark; }
 
 // Takes the record values the step reads into s.facts; the day step calls it first.
 void refreshFacts(const GameSave& save, DaySession& s);
 // The per-step blocks, in the order the day step calls them.
 void boilerStep(GameSave& save, DaySession& s, double dt);
 void roomsStep(GameSave& save, DaySession& s, double dt);
+
+// Where a room's temperature is heading and why, when that is not its set point: a heated room cools
+// toward 22 while the boiler is broken ("boiler"); an unheated one aims 3 higher on a hot day ("hot").
+struct RoomDrift {
+  double target = 0;
+  double rate = 0;          // degrees per second
+  std::string_view why;     // "", "boiler" or "hot"
+};
+RoomDrift roomDrift(const DaySession& s, const RoomState& r);
 void doorStep(GameSave& save, DaySession& s, double dt);
 // Wash, towel smell, dirt statistics and pests.
 void laundryAndPestsStep(GameSave& save, DaySession& s, double dt);
@@ -36,7 +49,10 @@ bool startWash(DaySession& s);
 struct HygieneResult {
   int before = 80;
   int after = 80;
-  int delta = 0;
+  int delta = 0;  // the day's score; the 0..100 bounds may keep `after` from moving by all of it
+  // What the day did to the hygiene, after − before: the change to show (a spotless day at 100
+  // scores +10 and changes nothing).
+  int change() const { return after - before; }
   double avgDirt = 0;
   int bugs = 0;
   bool warn = false;

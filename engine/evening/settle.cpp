@@ -50,10 +50,15 @@ void settleCollections(GameSave& save, const DaySession& s, DayReport& rep) {
     const int old = entry.n;
     if (old == 0) {
       rep.newRegistrations.push_back(id);
-      save.money += id.starts_with("gold_") ? kFirstGoldTypeMoney : kFirstTypeMoney;
+      const std::int64_t paid = id.starts_with("gold_") ? kFirstGoldTypeMoney : kFirstTypeMoney;
+      save.money += paid;
+      rep.collectionMoney += paid;
     }
     for (int m : kDexMilestones) {
-      if (old < m && old + seen.n >= m) save.money += std::int64_t{m} * 500;
+      if (old < m && old + seen.n >= m) {
+        save.money += std::int64_t{m} * 500;
+        rep.collectionMoney += std::int64_t{m} * 500;
+      }
     }
     entry.n = std::min(10000000, old + seen.n);
     entry.best = std::clamp(std::max(entry.best, seen.best), 0, 100);
@@ -63,6 +68,7 @@ void settleCollections(GameSave& save, const DaySession& s, DayReport& rep) {
     if (stamps == 0) {
       rep.newStamps.push_back(nation);
       save.money += kFirstNationMoney;
+      rep.collectionMoney += kFirstNationMoney;
     }
     stamps = std::min(10000000, stamps + count);
   }

@@ -60,6 +60,7 @@ struct DayReport {
   std::vector<std::string_view> levelUps;
   std::vector<std::string> newRegistrations;  // guest types (gold_<type> for golden ones)
   std::vector<std::string_view> newStamps;    // nations
+  std::int64_t collectionMoney = 0;           // paid for new guest types, milestones and stamps
   std::vector<EpisodeUnlock> episodes;
   std::optional<RivalWeekResult> rival;
   StoryAdvance story;

@@ -44,4 +44,9 @@ std::optional<RivalWeekResult> rivalDay(GameSave& save, std::int64_t revenue, co
   return out;
 }
 
+std::string rivalRecordText(const TextState& texts, int wins, int losses) {
+  return lookupText(texts, "rival.w", {{"n", numberText(wins, texts.code)}}) + " " +
+         lookupText(texts, "rival.l", {{"n", numberText(losses, texts.code)}});
+}
+
 }  // namespace pirel

@@ -3,9 +3,11 @@
 // rival's seeded daily revenue over rounds of seven played days.
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "engine/record/game_save.hpp"
 #include "engine/record/values.hpp"
+#include "engine/text/texts.hpp"
 
 namespace pirel {
 
@@ -27,5 +29,9 @@ std::int64_t rivalDayRevenue(const GameSave& save, const LocalDate& today);
 // Adds one played day with the player's revenue; at the week's end pays the prize (and trust on a
 // win) into the record and returns the week's result.
 std::optional<RivalWeekResult> rivalDay(GameSave& save, std::int64_t revenue, const LocalDate& today);
+
+// The weeks won and lost, each count with its own word ("2 Wins 1 Loss", "0승 0패"): `rival.w`
+// and `rival.l` with n, so English has its singular and a space between number and word.
+std::string rivalRecordText(const TextState& texts, int wins, int losses);
 
 }  // namespace pirel

@@ -45,6 +45,11 @@ void addStock(GameSave& save, std::string_view item, int n) {
   stock = std::max(stock, std::min(stockCap(save), stock + n));
 }
 
+int stockRoom(const GameSave& save, std::string_view item) {
+  const auto it = save.stock.find(std::string(item));
+  return std::max(0, stockCap(save) - (it == save.stock.end() ? 0 : it->second));
+}
+
 int decorationCount(const GameSave& save) {
   int n = 0;
   for (const auto& [room, list] : save.decos) n += static_cast<int>(list.size());

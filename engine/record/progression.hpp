@@ -25,6 +25,8 @@ int gradeOf(const GameSave& save);
 int stockCap(const GameSave& save);
 // Raises the item's stock by n, never past the cap, and never lowers a stock already above it.
 void addStock(GameSave& save, std::string_view item, int n);
+// How many more of an item the stock takes before its cap (0 when full or over).
+int stockRoom(const GameSave& save, std::string_view item);
 
 int upLevel(const GameSave& save, std::string_view upgrade);
 int roomLevel(const GameSave& save, std::string_view room);  // 0 when the room is not open

@@ -25,6 +25,13 @@ std::vector<SceneLine> storyLines(int story) {
   return out;
 }
 
+TextParams sceneParams(const TextState& texts, const GameSave& save, int story) {
+  const DayGoal goal = storyGoal(save, story);
+  if (goal.t.empty()) return {};
+  const double n = static_cast<double>(goal.n);
+  return {{"n", goal.t == "revenue" ? moneyText(texts, n) : numberText(n, texts.code)}};
+}
+
 std::string_view speakerPortrait(std::string_view who) {
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kPortraits{{
       {"yeonhwa", "ch_yeonhwa"}, {"taesik", "ch_taesik"}, {"bokhee", "ch_bokhee"}, {"jeongim", "ch_jeongim"},

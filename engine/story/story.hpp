@@ -9,6 +9,7 @@
 
 #include "engine/content/story_days.hpp"
 #include "engine/record/game_save.hpp"
+#include "engine/text/texts.hpp"
 
 namespace pirel {
 
@@ -31,6 +32,11 @@ struct SceneLine {
 
 // The lines of story day s (text keys story.<s>.<i>); none in free play.
 std::vector<SceneLine> storyLines(int story);
+// The parameters of story day s's scene texts: {n} is the target of that day's goal as it stands
+// for the record (storyGoal: eased after failed attempts) as a number text, a revenue as money, so
+// the scene of a day played again asks for what its goal card shows. {name} (the owner) is left to
+// the caller.
+TextParams sceneParams(const TextState& texts, const GameSave& save, int story);
 // Portrait of a speaker; empty for the narrator.
 std::string_view speakerPortrait(std::string_view who);
 

@@ -51,17 +51,42 @@ std::string plainNumber(double value) {
   return std::string(buf, r.ptr);
 }
 
+namespace {
+
+// Whether the count `n` of the parameters is one as the player reads it: the number 1, or a number
+// text that reads "1" (callers pass grouped number texts).
+bool countIsOne(const TextParams& params) {
+  for (const auto& [name, value] : params) {
+    if (name != "n") continue;
+    if (const auto* number = std::get_if<double>(&value)) return *number == 1;
+    return std::get<std::string>(value) == "1";
+  }
+  return false;
+}
+
+const std::string* findText(const TextTable& table, const std::string& key) {
+  const auto it = table.find(key);
+  return it == table.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
 std::string lookupText(const TextState& state, std::string_view key, const TextParams& params) {
   const std::string k(key);
+  // The singular is looked for in the same table as the text itself: a language that has the
+  // text but no singular of its own keeps its own text rather than taking Korean's singular.
+  const std::string one = countIsOne(params) ? k + std::string(kSingularSuffix) : std::string();
+  const auto pick = [&](const TextTable& table) -> const std::string* {
+    if (!one.empty()) {
+      if (const std::string* text = findText(table, one)) return text;
+    }
+    return findText(table, k);
+  };
   const std::string* found = nullptr;
   if (state.code != kDefaultLanguage) {
-    if (const auto lang = state.loaded.find(state.code); lang != state.loaded.end()) {
-      if (const auto it = lang->second.find(k); it != lang->second.end()) found = &it->second;
-    }
+    if (const auto lang = state.loaded.find(state.code); lang != state.loaded.end()) found = pick(lang->second);
   }
-  if (!found) {
-    if (const auto it = state.ko.find(k); it != state.ko.end()) found = &it->second;
-  }
+  if (!found) found = pick(state.ko);
   std::string text = found ? *found : k;
   for (const auto& [name, value] : params) {
     const std::string placeholder = "{" + name + "}";

@@ -37,8 +37,14 @@ using TableReader = std::function<std::optional<std::string>(std::string_view co
 // Returns false and leaves the state as it was when the table cannot be read.
 bool loadLanguage(TextState& state, std::string_view code, const TableReader& read);
 
+// A text whose {n} counts something may have a singular: the key with this suffix
+// (`goal.fixes.one` beside `goal.fixes`), used when n is one.
+inline constexpr std::string_view kSingularSuffix = ".one";
+
 // The current language's text for the key, else the Korean text, else the key itself; then every
-// {name} of the parameters replaced, in order. An empty text is a text.
+// {name} of the parameters replaced, in order. An empty text is a text. When the parameter n is 1
+// (the number, or the text "1"), a table that holds the key's singular gives that instead of its
+// text for the key.
 std::string lookupText(const TextState& state, std::string_view key, const TextParams& params = {});
 
 // Plain decimal, shortest form, no grouping: how a number parameter is written into a text.

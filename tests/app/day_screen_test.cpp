@@ -16,6 +16,9 @@
 #include "harness.hpp"
 #include "tests/engine/day_test_util.hpp"
 
+// RoomState names its places `slots`, which Qt's keyword macro would swallow.
+#undef slots
+
 using namespace pirel;
 using namespace pirel::app;
 using namespace pirel::app::test;
@@ -185,7 +188,7 @@ void DayScreenTest::pauseFreezesTheClock() {
   QVERIFY(d.day->clock() < t0 + 1.0);
 }
 
-void DayScreenTest::closeForTodayMarksQuitOnlyBefore95Percent() {
+void DayScreenTest::closeForTodayAsksAndMarksQuitOnlyBefore95Percent() {
   for (const double at : {0.5, 0.96}) {
     DayRun d;
     QVERIFY(d.start());
@@ -194,6 +197,19 @@ void DayScreenTest::closeForTodayMarksQuitOnlyBefore95Percent() {
     QTRY_VERIFY(d.h.find(QStringLiteral("pause-box")));
     settle(100);
     QVERIFY(d.h.press(QStringLiteral("quit-day")));
+    if (at < 0.95) {
+      // Closing early caps the day at one star: the player is asked, and "no" keeps the day.
+      QTRY_VERIFY(d.h.find(QStringLiteral("confirm")));
+      QVERIFY(d.h.press(QStringLiteral("confirm-no")));
+      QTRY_VERIFY(!d.h.find(QStringLiteral("confirm")));
+      QVERIFY(!d.day->ended());
+      QVERIFY(d.h.find(QStringLiteral("pause-box")));
+      QVERIFY(d.h.press(QStringLiteral("quit-day")));
+      QTRY_VERIFY(d.h.find(QStringLiteral("confirm")));
+      QVERIFY(d.h.press(QStringLiteral("confirm-yes")));
+    } else {
+      QVERIFY(!d.h.find(QStringLiteral("confirm")));
+    }
     // The ended session stays with the screen for half a second before the evening takes it.
     QTRY_VERIFY(d.day->ended());
     QCOMPARE(d.s().quit, at < 0.95);
@@ -443,7 +459,15 @@ void DayScreenTest::eventWidgetsComeAndGo() {
   QTRY_VERIFY(d.tagged(QStringLiteral("tour-bus sc-local")));
   QVERIFY(d.h.find(QStringLiteral("phase-banner")));
   QTRY_VERIFY(d.h.find(QStringLiteral("tut-hand")));
-  QCOMPARE(tagsOf(d.h.find(QStringLiteral("tut-hand"))->parentItem()).value(0), QStringLiteral("grp-card"));
+  auto aimOf = [&] { return d.h.find(QStringLiteral("tut-hand"))->property("aim").value<QQuickItem*>(); };
+  QCOMPARE(tagsOf(aimOf()).value(0), QStringLiteral("grp-card"));
+  // The cards are drawn anew as their rings run down; the hand stays with the group's card as long
+  // as the group waits (staff may check it in meanwhile).
+  settle(1500);
+  if (d.tagged(QStringLiteral("grp-card"))) {
+    QVERIFY(d.h.find(QStringLiteral("tut-hand")));
+    QCOMPARE(tagsOf(aimOf()).value(0), QStringLiteral("grp-card"));
+  }
   QTRY_VERIFY_WITH_TIMEOUT(!d.tagged(QStringLiteral("tour-bus")), 6000);
 
   // The delivery driver brings the goods, says so, and leaves.
@@ -518,4 +542,122 @@ void DayScreenTest::crowdReactsChatsAndEmotes() {
   crowd.sendStaffTo(QStringLiteral("player"), 80, 185);
   for (int frame = 0; frame < 60 * 2; ++frame) crowd.update(s, 1.0 / 60, true);
   QVERIFY(crowd.pos(QStringLiteral("s-player")).value(QStringLiteral("y")).toDouble() >= 180 + 28 + 42 - 3);
+}
+
+// A whole business day drawn for real (this program also runs on xcb): the rush, lunch and evening
+// banners, floating texts with emoji from angry and shopping guests, toasts; then "Close for Today"
+// from the pause menu, answered yes, to the day's report. Colour emoji in a styled text used to abort
+// the program here on a real window, at lunchtime.
+void DayScreenTest::wholeDayWithItsBannersClosesToTheReport() {
+  DayRun d;
+  QVERIFY(d.start([](GameSave& s) { s.story = 8; }));
+  QQuickItem* game = d.game();
+  game->setProperty("manual", true);
+  QStringList banners;
+  const double until = 0.8 * d.s().len;
+  for (int frame = 0; d.s().t < until && frame < 20000; ++frame) {
+    QMetaObject::invokeMethod(game, "frame", Q_ARG(QVariant, 0.1));
+    if (frame % 25 == 0) {
+      for (QQuickItem* b : itemsNamed(d.h.window()->contentItem(), QStringLiteral("phase-banner"))) {
+        const QString text = b->property("text").toString();
+        if (!banners.contains(text)) banners.append(text);
+      }
+      QVERIFY(!d.h.window()->grabWindow().isNull());
+      // A float with an emoji now and then, as angry and shopping guests bring them.
+      if (frame % 100 == 0) QMetaObject::invokeMethod(d.h.kit(), "floatText", Q_ARG(QVariant, QVariant::fromValue(d.game())),
+                                                      Q_ARG(QVariant, QStringLiteral("💢 🛍️ +1,000 👌")), Q_ARG(QVariant, QStringLiteral("good")));
+    }
+  }
+  QVERIFY2(banners.size() >= 2, qPrintable(banners.join(QStringLiteral(" | ")) + QStringLiteral(" at t=%1 of %2, modals %3, stepping %4")
+                                                .arg(d.s().t).arg(d.s().len).arg(d.h.modalCount()).arg(game->property("stepping").toBool())));
+  game->setProperty("manual", false);
+  d.h.press(d.tagged(QStringLiteral("icon-btn pause")));
+  QTRY_VERIFY(d.h.find(QStringLiteral("pause-box")));
+  settle(100);
+  QVERIFY(d.h.press(QStringLiteral("quit-day")));
+  QTRY_VERIFY(d.h.find(QStringLiteral("confirm")));
+  QVERIFY(d.h.press(QStringLiteral("confirm-yes")));
+  QTRY_VERIFY_WITH_TIMEOUT(d.h.find(QStringLiteral("results")), 5000);
+  QVERIFY(d.s().quit || !d.day->session());
+  for (int i = 0; i < 5; ++i) {
+    QVERIFY(!d.h.window()->grabWindow().isNull());
+    settle(100);
+  }
+}
+
+// The flash mission hangs over the scene: its coming and going never moves the rooms under a finger.
+void DayScreenTest::flashMissionOverlaysWithoutMovingTheScene() {
+  DayRun d;
+  QVERIFY(d.start());
+  d.quiet();
+  QQuickItem* scene = d.h.find(QStringLiteral("scene"));
+  QVERIFY(scene);
+  settle(200);
+  const QPointF before = scene->mapToScene(QPointF(0, 0));
+  d.s().flashPlan.clear();
+  d.s().flash = Flash{.kind = "clean", .item = "", .need = 3, .got = 0, .t = 30, .max = 30, .reward = 10000};
+  QTRY_VERIFY(d.h.find(QStringLiteral("flash")));
+  settle(100);
+  QCOMPARE(scene->mapToScene(QPointF(0, 0)), before);
+  d.s().flash.reset();
+  QTRY_VERIFY(!d.h.find(QStringLiteral("flash")));
+  settle(100);
+  QCOMPARE(scene->mapToScene(QPointF(0, 0)), before);
+}
+
+// A guest in a room stands low enough that its bubble never lies on the room's name button, and
+// bubbles at the window's edges stay inside it.
+void DayScreenTest::requestBubblesStayClearOfRoomNamesAndWindowEdges() {
+  for (const int width : {480, 360}) {
+    DayRun d;
+    QVERIFY(d.start());
+    d.quiet();
+    d.h.window()->resize(width, width == 480 ? 860 : 640);
+    QTRY_COMPARE(d.h.window()->width(), width);
+    settle(300);
+    DaySession& s = d.s();
+    // Guests seated in every room's places, each asking for an egg.
+    for (RoomState& room : s.rooms) {
+      for (std::size_t slot = 0; slot < room.slots.size() && slot < 2; ++slot) {
+        Guest& g = spawnGuest(d.save(), s, "regular");
+        g.state = GuestState::In;
+        g.room = room.id;
+        g.slot = static_cast<int>(slot);
+        room.slots[slot] = g.id;
+        g.req = Request{.k = "egg", .t = 60, .max = 60};
+      }
+    }
+    // Once the guests have walked to their rooms, no bubble lies on a room's name or past an edge.
+    QString fault;
+    const bool clear = QTest::qWaitFor([&] {
+      const QList<QQuickItem*> bubbles = itemsNamed(d.h.window()->contentItem(), QStringLiteral("bubble"));
+      const QList<QQuickItem*> names = itemsNamed(d.h.window()->contentItem(), QStringLiteral("room-name"));
+      fault = bubbles.size() < 4 ? QStringLiteral("only %1 bubbles").arg(bubbles.size()) : QString();
+      for (QQuickItem* b : bubbles) {
+        const QRectF r = b->mapRectToScene(QRectF(-4, -4, b->width() + 8, b->height() + 8));
+        if (r.left() < -4 || r.right() > width + 4) fault = QStringLiteral("bubble at %1 past an edge").arg(r.left());
+        for (QQuickItem* n : names) {
+          const QRectF nr = n->mapRectToScene(QRectF(0, 0, n->width(), n->height()));
+          if (r.intersects(nr)) fault = QStringLiteral("bubble at %1,%2 on a room name at %3,%4").arg(r.x()).arg(r.y()).arg(nr.x()).arg(nr.y());
+        }
+      }
+      return fault.isEmpty();
+    }, 15000);
+    QVERIFY2(clear, qPrintable(fault));
+  }
+}
+
+// Start and the result never move the towel game's arrow pad under the player's fingers.
+void DayScreenTest::towelPadStaysPutFromStartToResult() {
+  DayRun d;
+  QVERIFY(d.start());
+  QQuickItem* mg = d.openGame(QStringLiteral("towel"));
+  QVERIFY(mg);
+  settle(kPastGuard);
+  QQuickItem* pad = d.h.find(QStringLiteral("pad"));
+  QVERIFY(pad);
+  const QPointF before = pad->mapToScene(QPointF(0, 0));
+  QVERIFY(d.h.press(QStringLiteral("mg-play")));
+  settle(300);
+  QCOMPARE(pad->mapToScene(QPointF(0, 0)), before);
 }

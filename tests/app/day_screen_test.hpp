@@ -12,7 +12,7 @@ class DayScreenTest : public QObject {
   void brokenBoilerOpensTheValveGameWhichRepairs();
   void snackPurchaseCountsTheDaysTakings();
   void pauseFreezesTheClock();
-  void closeForTodayMarksQuitOnlyBefore95Percent();
+  void closeForTodayAsksAndMarksQuitOnlyBefore95Percent();
   void serviceGamesPayIntoTheStock();
   void serviceGamesAnswerTheirControls();
   void dropsPayByKind();
@@ -20,4 +20,8 @@ class DayScreenTest : public QObject {
   void tutorialHandPointsAtTheFirstRequestAndStain();
   void eventWidgetsComeAndGo();
   void crowdReactsChatsAndEmotes();
+  void wholeDayWithItsBannersClosesToTheReport();
+  void flashMissionOverlaysWithoutMovingTheScene();
+  void requestBubblesStayClearOfRoomNamesAndWindowEdges();
+  void towelPadStaysPutFromStartToResult();
 };

@@ -151,7 +151,9 @@ void EveningTest::reportRowsFollowTheDay() {
       {"a first registration pays beyond the profit: actual money before the last row", recordAt(2, 50),
        [](GameSave&, DaySession& d) { d.seen = {{"student", SeenEntry{.n = 1, .best = 80}}}; },
        [](const QStringList& rows) {
-         QCOMPARE(rows.mid(rows.size() - 4), (QStringList{"res.profit/good", "res.total/good", "hyg.title/good", "res.trust"}));
+         // The row under it says where the money beyond the profit came from.
+         QCOMPARE(rows.mid(rows.size() - 5),
+                  (QStringList{"res.profit/good", "res.total/good", "res.dexMoney/sub", "hyg.title/good", "res.trust"}));
        }},
       {"hell day at the top, flash at position 2, league and hygiene before the last", recordAt(10, 1000),
        [](GameSave&, DaySession& d) {

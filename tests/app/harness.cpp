@@ -147,6 +147,17 @@ QQuickItem* findTagged(QQuickItem* root, const QStringList& tags, const QString&
   return found;
 }
 
+QList<QQuickItem*> itemsNamed(QQuickItem* root, const QString& name) {
+  QList<QQuickItem*> out;
+  std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+    if (!item->isVisible()) return;
+    if (name.isEmpty() || item->objectName() == name) out.append(item);
+    for (QQuickItem* c : item->childItems()) walk(c);
+  };
+  if (root) walk(root);
+  return out;
+}
+
 void settle(int ms) { QTest::qWait(ms); }
 
 }  // namespace pirel::app::test

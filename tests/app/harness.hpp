@@ -65,6 +65,10 @@ QStringList tagsOf(const QQuickItem* item);
 // `name` is given, has that objectName.
 QQuickItem* findTagged(QQuickItem* root, const QStringList& tags, const QString& name = {});
 
+// Every visible element below `root` (itself included) whose objectName is `name`, in drawing order;
+// every visible one when `name` is empty.
+QList<QQuickItem*> itemsNamed(QQuickItem* root, const QString& name = {});
+
 // Lets animations and timers run for `ms` of wall time.
 void settle(int ms);
 

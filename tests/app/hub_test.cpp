@@ -31,8 +31,10 @@ struct HubRun {
     return hub != nullptr;
   }
   // Straight to the hub, as the evening chain ends.
+  // The hub as a player meets it: laid out, so a press lands where the button is drawn.
   bool showHub() {
     h.call(h.flow(), "showHub");
+    settle(60);
     return h.find(QStringLiteral("hub")) != nullptr;
   }
   GameSave& save() { return *h.host().app.save; }

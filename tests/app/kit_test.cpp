@@ -35,6 +35,33 @@ QtObject {
     function toast(text, duration) { Kit.showToast(text, "info", duration) }
     function clear() { Kit.clearToasts() }
     function floatAt(x, text) { return Kit.floatText({ x: x, y: 300, width: 0, height: 0 }, text, "gold") }
+    function floatKind(x, text, kind) { return Kit.floatText({ x: x, y: 300, width: 0, height: 0 }, text, kind) }
+    // A sheet whose content grows and shrinks after it has slid in (a scene's next line, a language).
+    property Component growing: Component {
+        Column {
+            id: grows
+            property Item modal: null
+            property int lines: 1
+            readonly property Item initialFocus: second
+            Repeater { model: grows.lines; Text { text: "line " + index; font.pixelSize: 20 } }
+            PressButton { tags: "probe"; text: "A" }
+            PressButton { id: second; tags: "probe2"; text: "B" }
+        }
+    }
+    function openGrowing(sheet) { return Kit.openModal(growing, { sheet: sheet }) }
+    // A sheet taller than the window, its buttons far below the fold.
+    property Component tall: Component {
+        Column {
+            property Item modal: null
+            Repeater { model: 30; PressButton { tags: "row-" + index; text: "Row " + index } }
+        }
+    }
+    function openTall() { return Kit.openModal(tall, { sheet: true }) }
+    function outlined(text, wrap) {
+        const o = Qt.createQmlObject('import Pirel; OutlinedText { wrap: ' + wrap + '; width: 300 }', Kit.fxLayer)
+        o.text = text
+        return o
+    }
 }
 )";
 
@@ -218,4 +245,108 @@ void KitTest::floatTextStaysInsideNarrowWindow() {
   QVERIFY(text);
   QVERIFY(text->x() >= 0);
   QVERIFY(text->x() + text->width() <= 360);
+}
+
+// Colour emoji through a styled Text abort Qt 6.4 on a real window (xcb); offscreen draws them fine,
+// which is why this program runs on both. Every kind of floating text, a toast, a wrapped and a
+// one-line outlined text, each with emoji, are drawn for real here.
+void KitTest::styledTextsWithEmojiDrawOnARealWindow() {
+  Kitted k;
+  QVERIFY(k.start());
+  const QStringList texts = {QStringLiteral("just right 👌"), QStringLiteral("💢"), QStringLiteral("🛍️ +500"),
+                             QStringLiteral("🌙"), QStringLiteral("🇰🇷✨ K-wow"), QStringLiteral("+1,000")};
+  for (const QString& kind : {QString(), QStringLiteral("good"), QStringLiteral("gold"), QStringLiteral("bad"),
+                              QStringLiteral("combo"), QStringLiteral("info")}) {
+    for (int i = 0; i < texts.size(); ++i) k.h.call(k.helper, "floatKind", {40 + 60 * i, texts[i], kind});
+  }
+  k.h.call(k.helper, "toast", {QStringLiteral("🍜 Lunchtime! 🎉"), 60000});
+  auto* wrapped = k.h.call(k.helper, "outlined", {QStringLiteral("Chapter one 🌸 a long title that wraps 🎉"), true})
+                      .value<QQuickItem*>();
+  auto* line = k.h.call(k.helper, "outlined", {QStringLiteral("Registered! ✨"), false}).value<QQuickItem*>();
+  QVERIFY(wrapped && line);
+  QVERIFY(QTest::qWaitForWindowExposed(k.h.window()));
+  for (int frame = 0; frame < 5; ++frame) {
+    QVERIFY(!k.h.window()->grabWindow().isNull());
+    settle(60);
+  }
+  // The words keep their outline; the emoji beside them are drawn plain.
+  int outlinedWords = 0, plainEmoji = 0;
+  for (QQuickItem* t : itemsNamed(line)) {
+    if (!t->inherits("QQuickText")) continue;
+    const bool emoji = t->property("text").toString().contains(QStringLiteral("✨"));
+    const int style = t->property("style").toInt();
+    if (emoji) plainEmoji += style == 0 ? 1 : 0;
+    else if (t->isVisible() && !t->property("text").toString().isEmpty()) outlinedWords += style == 1 ? 1 : 0;
+  }
+  QStringList seen;
+  for (QQuickItem* t : itemsNamed(line)) {
+    if (t->inherits("QQuickText")) seen << t->property("text").toString() + "/" + QString::number(t->property("style").toInt());
+  }
+  QVERIFY2(plainEmoji == 1, qPrintable(seen.join(QLatin1Char('|'))));
+  QCOMPARE(outlinedWords, 1);
+}
+
+// A sheet whose content changes height after it slid in stays where it is: it used to slide away
+// below the window, leaving a dimmed screen that nothing could close.
+void KitTest::sheetStaysInPlaceWhenItsContentChanges() {
+  for (const bool sheet : {true, false}) {
+    Kitted k;
+    QVERIFY(k.start());
+    auto* b = k.h.call(k.helper, "openGrowing", {sheet}).value<QQuickItem*>();
+    QVERIFY(b);
+    QTest::qWait(400);
+    auto* content = b->property("content").value<QQuickItem*>();
+    auto* panel = b->property("panelItem").value<QQuickItem*>();
+    for (const int lines : {6, 2, 9}) {
+      content->setProperty("lines", lines);
+      QTest::qWait(50);
+      const QRectF r = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
+      QVERIFY2(r.top() >= 0 && r.bottom() <= k.h.window()->height() + 0.5, qPrintable(QString::number(r.top())));
+      if (sheet) QCOMPARE(qRound(r.bottom()), k.h.window()->height());
+    }
+    // The content named its forward action: the keyboard is there.
+    QCOMPARE(k.h.window()->activeFocusItem()->objectName(), QStringLiteral("probe2"));
+  }
+}
+
+// Toasts over an open sheet or dialog keep to the free band beside its panel, never on its buttons.
+void KitTest::toastsKeepClearOfTheOpenPanel() {
+  for (const bool sheet : {true, false}) {
+    Kitted k;
+    QVERIFY(k.start());
+    auto* b = k.h.call(k.helper, "openGrowing", {sheet}).value<QQuickItem*>();
+    QTest::qWait(400);
+    for (int i = 1; i <= 3; ++i) k.h.call(k.helper, "toast", {QStringLiteral("Registered! %1").arg(i), 60000});
+    QTest::qWait(400);
+    auto* panel = b->property("panelItem").value<QQuickItem*>();
+    const QRectF p = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
+    QQuickItem* layer = k.h.find(QStringLiteral("layer-toast"));
+    QVERIFY(tagsOf(layer).contains(QStringLiteral("modal")));
+    int shown = 0;
+    for (QQuickItem* t : itemsNamed(layer, QStringLiteral("toast"))) {
+      const QRectF r = t->mapRectToScene(QRectF(0, 0, t->width(), t->height()));
+      // A toast that found no room is clipped away; one that shows stays off the panel.
+      const QRectF seen = r.intersected(t->parentItem()->parentItem()->mapRectToScene(
+          QRectF(0, 0, t->parentItem()->parentItem()->width(), t->parentItem()->parentItem()->height())));
+      if (seen.isEmpty()) continue;
+      ++shown;
+      QVERIFY2(!seen.intersects(p), qPrintable(QStringLiteral("toast at %1 over the panel at %2").arg(r.top()).arg(p.top())));
+    }
+    QVERIFY(shown >= 1);
+  }
+}
+
+// Tab onto a control below the fold of a scrolling sheet brings it into view.
+void KitTest::focusScrollsIntoView() {
+  Kitted k(true);
+  QVERIFY(k.start());
+  k.h.call(k.helper, "openTall");
+  QTest::qWait(100);
+  const auto rows = itemsNamed(k.h.window()->contentItem(), QStringLiteral("row-29"));
+  QCOMPARE(rows.size(), 1);
+  QQuickItem* last = rows.front();
+  last->forceActiveFocus(Qt::TabFocusReason);
+  QTest::qWait(50);
+  const QRectF r = last->mapRectToScene(QRectF(0, 0, last->width(), last->height()));
+  QVERIFY2(r.bottom() <= k.h.window()->height() && r.top() >= 0, qPrintable(QString::number(r.top())));
 }

@@ -15,4 +15,8 @@ class KitTest : public QObject {
   void quitRunsBeforeClosingOnce();
   void tabStaysInsideModalAndFocusReturns();
   void floatTextStaysInsideNarrowWindow();
+  void styledTextsWithEmojiDrawOnARealWindow();
+  void sheetStaysInPlaceWhenItsContentChanges();
+  void toastsKeepClearOfTheOpenPanel();
+  void focusScrollsIntoView();
 };

@@ -39,6 +39,8 @@ struct Pilot {
   QString last;
   int shownAt = 0;
   bool spun = false;
+  // A patient player instead: the guide page by page, every line of a scene by a tap on it.
+  bool tapThrough = false;
   QElapsedTimer clock;
 
   explicit Pilot(Harness& harness) : h(harness) { clock.start(); }
@@ -69,7 +71,11 @@ struct Pilot {
         {QStringLiteral("vending"), QStringLiteral("vend-claim")},
         {QStringLiteral("daily"), QStringLiteral("daily-claim")},
     };
-    if (f == QLatin1String("choice")) {
+    if (tapThrough && f == QLatin1String("guide")) {
+      tap(QStringLiteral("guide-next"));
+    } else if (tapThrough && f == QLatin1String("scene")) {
+      tap(QStringLiteral("scene-text"));
+    } else if (f == QLatin1String("choice")) {
       if (QQuickItem* opt = findPrefixed(h.window()->contentItem(), QStringLiteral("opt-"))) tap(opt);
     } else if (f == QLatin1String("roulette")) {
       // One spin, then Close once the wheel has stopped (both do nothing while it turns).
@@ -155,8 +161,11 @@ void LoopTest::newGameThroughTheFirstEveningIntoDayTwo() {
   QTRY_VERIFY(h.find(QStringLiteral("guide")));
   QVERIFY(h.find(QStringLiteral("guide-num")));
   QCOMPARE(h.find(QStringLiteral("guide-num"))->property("text").toString(), QStringLiteral("1 / 5"));
+  // Page by page and line by line, by taps: the first scene must answer every one of them.
   Pilot p(h);
+  p.tapThrough = true;
   QVERIFY(p.until([&] { return p.at("day"); }));
+  p.tapThrough = false;
   const QStringList morning{QStringLiteral("guide"), QStringLiteral("cover"), QStringLiteral("scene"),
                             QStringLiteral("prep-sheet")};
   QVERIFY2(p.seen.mid(0, 4) == morning, qPrintable(p.seen.join(QLatin1Char(','))));

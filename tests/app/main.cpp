@@ -11,7 +11,8 @@
 Q_IMPORT_QML_PLUGIN(PirelPlugin)
 
 int main(int argc, char* argv[]) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen unless the run names a platform (CTest runs each program on xcb as well).
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   pirel::app::prepareApplication();
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string_view>
+
 #include "day_test_util.hpp"
 
 using namespace pirel;
@@ -229,4 +232,65 @@ TEST(DayHygiene, ResultOfTheDay) {
   e.stats.dirtSum = 90;
   e.stats.dirtT = 1;
   EXPECT_EQ(hygieneResult(early, e).delta, 0);
+}
+
+// The report shows the change the day made, which the bounds 0 and 100 can make smaller than the
+// day's score: a spotless day at 100 changes nothing.
+TEST(DayHygiene, ChangeIsWhatTheBoundsLeaveOfTheScore) {
+  struct Case {
+    double hyg;
+    double dirt;  // the day's average dirt
+    int delta, after, change;
+  };
+  const Case cases[] = {
+      {50, 0, 10, 60, 10},   {95, 0, 10, 100, 5},   {100, 0, 10, 100, 0},  {100, 18, -1, 99, -1},
+      {15, 80, -25, 0, -15}, {0, 80, -25, 0, 0},     {60, 8, 10, 70, 10},
+  };
+  for (const Case& c : cases) {
+    GameSave save = saveAt(6);
+    save.hyg = c.hyg;
+    DaySession s = quietDay(save);
+    s.stats.dirtSum = c.dirt * 100;
+    s.stats.dirtT = 100;
+    const HygieneResult h = hygieneResult(save, s);
+    EXPECT_EQ(h.delta, c.delta) << c.hyg << " " << c.dirt;
+    EXPECT_EQ(h.after, c.after) << c.hyg << " " << c.dirt;
+    EXPECT_EQ(h.change(), c.change) << c.hyg << " " << c.dirt;
+  }
+}
+
+// The tile and the room sheet say why a room will not stay at its set point; the step moves the room
+// exactly as the drift says. A hot bath with the boiler down cools toward 22 (a door draught can still
+// push it up for a moment, which is what a player sees as a rise while the boiler is stopped).
+TEST(DayRooms, DriftSaysWhereARoomIsHeadingAndWhy) {
+  struct Case {
+    const char* room;
+    bool broken;
+    const char* weather;
+    double target;  // NaN: the set point
+    double rate;
+    const char* why;
+  } cases[] = {
+      {"hot", false, "clear", NAN, 0.55, ""},
+      {"hot", true, "clear", 22, 0.3, "boiler"},
+      {"hot", true, "hot", 22, 0.3, "boiler"},
+      {"cold", false, "hot", 3, 0.55, "hot"},  // set point + 3
+      {"cold", true, "clear", NAN, 0.55, ""},
+      {"rest", true, "clear", 22, 0.3, "boiler"},
+  };
+  for (const auto& c : cases) {
+    GameSave save = saveAt(3);
+    DaySession s = quietDay(save);
+    s.broken = c.broken;
+    s.weather = c.weather;
+    RoomState& r = *findRoomState(s, c.room);
+    const RoomDrift d = roomDrift(s, r);
+    const double target = std::isnan(c.target) ? r.set : c.why == std::string_view("hot") ? r.set + c.target : c.target;
+    EXPECT_EQ(d.target, target) << c.room << " " << c.weather;
+    EXPECT_NEAR(d.rate, c.rate, 1e-9) << c.room;
+    EXPECT_EQ(d.why, c.why) << c.room;
+    r.cur = target + 5;
+    run(save, s, 1);
+    EXPECT_NEAR(r.cur, target + 5 - c.rate * 1, 1e-6) << c.room;
+  }
 }

@@ -23,10 +23,16 @@
 #include "engine/content/rooms.hpp"
 #include "engine/content/staff.hpp"
 #include "engine/content/story_days.hpp"
+#include "engine/day/barks.hpp"
 #include "engine/day/calendar.hpp"
 #include "engine/day/happenings.hpp"
+#include "engine/day/plan.hpp"
 #include "engine/day/staff.hpp"
+#include "engine/evening/goal_text.hpp"
+#include "engine/meta/rival.hpp"
+#include "engine/story/story.hpp"
 #include "engine/text/texts.hpp"
+#include "day_test_util.hpp"
 
 using namespace pirel;
 namespace fs = std::filesystem;
@@ -36,8 +42,9 @@ namespace {
 const fs::path kRoot{PIREL_SOURCE_DIR};
 const fs::path kI18nDir = kRoot / "assets" / "i18n";
 
-// Every family (first key segment) and how many keys it holds. The Korean table has all of them;
-// every other table has the same keys except `name.narr`, the narrator's empty speaker name.
+// Every family (first key segment) and how many keys it holds, singulars (`<key>.one`) aside. The
+// Korean table has all of them; every other table has the same keys except `name.narr`, the
+// narrator's empty speaker name.
 struct Family {
   std::string_view name;
   int keys;
@@ -45,12 +52,12 @@ struct Family {
 
 // clang-format off
 constexpr std::array<Family, 81> kFamilies{{
-    {"app", 3},      {"ui", 53},      {"hud", 7},       {"bar", 7},     {"room", 48},      {"item", 31},
-    {"cust", 27},    {"fx", 16},      {"event", 6},     {"boiler", 5},  {"mg", 20},        {"snack", 9},
-    {"staff", 11},   {"prep", 17},    {"w", 5},         {"res", 27},    {"eve", 5},        {"up", 41},
+    {"app", 3},      {"ui", 54},      {"hud", 7},       {"bar", 7},     {"room", 50},      {"item", 31},
+    {"cust", 27},    {"fx", 16},      {"event", 6},     {"boiler", 5},  {"mg", 21},        {"snack", 9},
+    {"staff", 11},   {"prep", 17},    {"w", 5},         {"res", 30},    {"eve", 5},        {"up", 41},
     {"ledger", 4},   {"mis", 18},     {"daily", 4},     {"goal", 14},   {"ch", 6},         {"name", 9},
     {"choice", 14},  {"end", 5},      {"story", 46},    {"card", 40},   {"seo", 23},       {"ach", 110},
-    {"ee", 11},      {"vend", 2},     {"arc", 89},      {"hap", 97},    {"bark", 175},     {"phase", 3},
+    {"ee", 11},      {"vend", 2},     {"arc", 89},      {"hap", 97},    {"bark", 177},     {"phase", 3},
     {"season", 14},  {"skill", 3},    {"roul", 4},      {"grade", 8},   {"wash", 5},       {"seasonTag", 5},
     {"alba", 17},    {"dex", 9},      {"rev", 53},      {"rival", 10},  {"reg", 46},       {"theme", 25},
     {"market", 2},   {"shelf", 1},    {"sup", 16},      {"grp", 35},    {"pass", 3},       {"nat", 28},
@@ -62,7 +69,10 @@ constexpr std::array<Family, 81> kFamilies{{
 }};
 // clang-format on
 
-constexpr int kKoreanKeys = 1684;
+// Singulars aside. On top of the first 1684 keys: Taesik's two lines for a broken boiler, the
+// question before closing early, why a room drifts (two), a full stock in the service games and
+// where the money beyond the profit came from (three).
+constexpr int kKoreanKeys = 1693;
 
 // The placeholder names a text may use; a key has the same ones in every language.
 const std::set<std::string> kPlaceholderNames{"n", "m", "room", "r",  "p", "c", "g", "name", "b",
@@ -102,6 +112,12 @@ std::vector<fs::path> otherLanguageFiles() {
 }
 
 std::string familyOf(std::string_view key) { return std::string(key.substr(0, key.find('.'))); }
+
+// The singular of a counted text (`goal.fixes.one`), which the lookup takes when n is 1.
+bool isSingular(std::string_view key) { return key.ends_with(kSingularSuffix); }
+std::string baseOf(std::string_view singular) {
+  return std::string(singular.substr(0, singular.size() - kSingularSuffix.size()));
+}
 
 bool isFamily(std::string_view name) {
   return std::any_of(kFamilies.begin(), kFamilies.end(), [&](const Family& f) { return f.name == name; });
@@ -322,7 +338,8 @@ std::vector<std::string> catalogueKeys() {
 
 TEST(LanguageTables, KoreanHoldsEveryFamilyWithItsKeyCount) {
   const Table& ko = korean();
-  EXPECT_EQ(static_cast<int>(ko.size()), kKoreanKeys);
+  const auto singulars = std::count_if(ko.begin(), ko.end(), [](const auto& entry) { return isSingular(entry.first); });
+  EXPECT_EQ(static_cast<int>(ko.size() - static_cast<std::size_t>(singulars)), kKoreanKeys);
 
   int sum = 0;
   for (const Family& f : kFamilies) sum += f.keys;
@@ -332,6 +349,7 @@ TEST(LanguageTables, KoreanHoldsEveryFamilyWithItsKeyCount) {
   std::vector<std::string> strays;
   for (const auto& [key, text] : ko) {
     EXPECT_TRUE(isKeySyntax(key)) << "malformed key " << key;
+    if (isSingular(key)) continue;  // held to its base key below
     const std::string family = familyOf(key);
     if (isFamily(family)) {
       ++counts[family];
@@ -358,6 +376,30 @@ TEST(LanguageTables, KoreanTextsAreFilledAndUseOnlyKnownPlaceholders) {
   }
   EXPECT_TRUE(empty.empty()) << "empty texts:" << join(empty);
   EXPECT_TRUE(unknown.empty()) << "unknown placeholders:" << join(unknown);
+}
+
+// A singular stands beside the counted text it replaces at n = 1. Korean has no plural, so its
+// singular is the text itself: editing one without the other would make Korean read differently
+// at 1.
+TEST(LanguageTables, SingularsBelongToCountedTexts) {
+  const Table& ko = korean();
+  std::vector<std::string> orphans, uncounted, koreanDiffers;
+  int singulars = 0;
+  for (const auto& [key, text] : ko) {
+    if (!isSingular(key)) continue;
+    ++singulars;
+    const auto base = ko.find(baseOf(key));
+    if (base == ko.end()) {
+      orphans.push_back(key);
+      continue;
+    }
+    if (!placeholdersOf(base->second).count("n")) uncounted.push_back(key);
+    if (text != base->second) koreanDiffers.push_back(key);
+  }
+  EXPECT_GT(singulars, 0);
+  EXPECT_TRUE(orphans.empty()) << "singulars without their text:" << join(orphans);
+  EXPECT_TRUE(uncounted.empty()) << "singulars of texts without {n}:" << join(uncounted);
+  EXPECT_TRUE(koreanDiffers.empty()) << "Korean singulars unlike their text:" << join(koreanDiffers);
 }
 
 // A family addressed by index (`bark.enter.<i>`, `story.3.<i>`, `rev.plain.<r>`) is read with
@@ -387,7 +429,7 @@ TEST(LanguageTables, EveryOtherLanguageHasKoreansKeysAndPlaceholders) {
   for (const fs::path& path : files) {
     SCOPED_TRACE(path.filename().string());
     const Table other = loadTable(path);
-    EXPECT_EQ(static_cast<int>(other.size()), kKoreanKeys - 1);
+    EXPECT_EQ(other.size(), ko.size() - 1);
     EXPECT_FALSE(other.count("name.narr")) << "name.narr belongs to Korean alone";
 
     std::vector<std::string> missing, extra, mismatched, empty;
@@ -410,24 +452,194 @@ TEST(LanguageTables, EveryOtherLanguageHasKoreansKeysAndPlaceholders) {
   }
 }
 
-// The shipped tables through the real lookup: English has no narrator name, so the Korean empty
-// text shows (never the key), and money reads as each language writes it.
-TEST(LanguageTables, ShippedTablesWorkThroughTheLookup) {
+namespace {
+
+// The shipped tables as the game loads them, with `code` current.
+TextState shippedTexts(std::string_view code) {
   TextState state;
   const Table& ko = korean();
   state.ko = TextTable(ko.begin(), ko.end());
-  EXPECT_EQ(moneyText(state, 30000), "30,000원");
-  const TableReader read = [](std::string_view code) -> std::optional<std::string> {
-    std::ifstream in(kI18nDir / (std::string(code) + ".json"), std::ios::binary);
+  const TableReader read = [](std::string_view c) -> std::optional<std::string> {
+    std::ifstream in(kI18nDir / (std::string(c) + ".json"), std::ios::binary);
     if (!in) return std::nullopt;
     std::stringstream buf;
     buf << in.rdbuf();
     return buf.str();
   };
-  ASSERT_TRUE(loadLanguage(state, "en", read));
+  if (!loadLanguage(state, code, read)) throw std::runtime_error("cannot load " + std::string(code));
+  return state;
+}
+
+// Words that, right after a count of 1, show a plural the player should not read ("1 Times").
+const std::set<std::string> kPluralWords{
+    "times", "guests", "stars",  "snacks", "days",  "teams",  "members", "events", "combos", "stains",
+    "spots", "items",  "visits", "packs",  "people", "towels", "wins",   "losses", "cups",   "fevers",
+    "travelers", "groups", "countries", "souvenirs", "spins", "points", "pts", "hours", "minutes"};
+
+// The plural words within the three words after a standalone "1" of the text (a number or a "/"
+// ends the look: "1 / 12 countries" counts the countries by 12).
+std::vector<std::string> pluralsAfterOne(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (const char ch : text + " ") {
+    if (ch == ' ') {
+      if (!word.empty()) words.push_back(word);
+      word.clear();
+    } else {
+      word += ch;
+    }
+  }
+  const auto bare = [](std::string w) {
+    std::string out;
+    for (const char ch : w) {
+      if (std::isalpha(static_cast<unsigned char>(ch))) out += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    }
+    return out;
+  };
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& w = words[i];
+    const bool one = w == "1" || w == "+1" || w == "−1" || w == "(1" || w.ends_with(":1");
+    if (!one) continue;
+    for (std::size_t j = i + 1; j < words.size() && j <= i + 3; ++j) {
+      if (std::any_of(words[j].begin(), words[j].end(), [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)) || ch == '/'; })) break;
+      if (kPluralWords.count(bare(words[j]))) found.push_back(words[j]);
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
+// The shipped tables through the real lookup: English has no narrator name, so the Korean empty
+// text shows (never the key), and money reads as each language writes it.
+TEST(LanguageTables, ShippedTablesWorkThroughTheLookup) {
+  TextState state = shippedTexts("ko");
+  EXPECT_EQ(moneyText(state, 30000), "30,000원");
+  state = shippedTexts("en");
   EXPECT_EQ(lookupText(state, "name.narr"), "");
   EXPECT_EQ(lookupText(state, "app.title"), "Pirel Alley: K-Jjimjilbang");
   EXPECT_EQ(moneyText(state, 1500), "1,500 won");
+}
+
+// Counts as the players met them: one of something reads in the singular in English, Korean has
+// one text for every count, and the rival's record spaces its numbers and words.
+TEST(LanguageTables, CountsOfOneReadRight) {
+  const TextState en = shippedTexts("en");
+  const TextState ko = shippedTexts("ko");
+  struct Case {
+    const TextState& texts;
+    const char* key;
+    double n;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {en, "goal.fixes", 1, "Fix the Boiler 1 Time"},
+      {en, "goal.fixes", 2, "Fix the Boiler 2 Times"},  // the many case keeps its text
+      {en, "goal.leaveMax", 1, "No More Than 1 Angry Guest Leaving"},
+      {en, "grp.today", 1, "Today's Group Reservations: 1 team"},
+      {en, "grp.today", 0, "Today's Group Reservations: 0 teams"},
+      {en, "celeb.days", 1, "1 day"},
+      {en, "wk.left", 1, "1 day left"},
+      {en, "celeb.score", 58, "Rating: 58/100"},
+      {ko, "goal.fixes", 1, "보일러 1번 고치기"},
+      {ko, "grp.today", 1, "오늘의 단체 예약: 1팀"},
+      {ko, "celeb.score", 58, "평점: 58/100"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(lookupText(c.texts, c.key, {{"n", c.n}}), c.expected) << c.key << " " << c.n;
+
+  struct Record {
+    const TextState& texts;
+    int wins, losses;
+    const char* expected;
+  };
+  const Record records[] = {
+      {en, 0, 0, "0 Wins 0 Losses"}, {en, 2, 1, "2 Wins 1 Loss"}, {en, 1, 3, "1 Win 3 Losses"}, {ko, 0, 0, "0승 0패"},
+      {ko, 2, 1, "2승 1패"},
+  };
+  for (const Record& r : records) EXPECT_EQ(rivalRecordText(r.texts, r.wins, r.losses), r.expected);
+}
+
+// Every English text that counts with {n}, looked up with n = 1 (other placeholders filled), so a
+// counted text added without its singular shows up here. Story scenes are held by the test below,
+// with the goals they can really name.
+TEST(LanguageTables, NoEnglishTextShowsOneWithAPlural) {
+  const TextState en = shippedTexts("en");
+  std::vector<std::string> wrong;
+  for (const auto& [key, text] : en.loaded.at("en")) {
+    const auto names = placeholdersOf(text);
+    if (isSingular(key) || familyOf(key) == "story" || !names.count("n")) continue;
+    TextParams params{{"n", 1.0}};
+    for (const std::string& name : distinct(names)) {
+      if (name != "n") params.emplace_back(name, std::string("X"));
+    }
+    const std::string shown = lookupText(en, key, params);
+    if (!pluralsAfterOne(shown).empty()) wrong.push_back(key + ": " + shown);
+  }
+  EXPECT_TRUE(wrong.empty()) << "a count of 1 with a plural:" << join(wrong);
+  EXPECT_EQ(pluralsAfterOne("Fix the Boiler 1 Times"), std::vector<std::string>{"Times"});
+  EXPECT_TRUE(pluralsAfterOne("Stamped 1 / 12 countries").empty());
+}
+
+// A story scene asks for the goal in force: after a missed day the goal is eased and the scene,
+// played again, names the eased target that the goal card shows, in both languages.
+TEST(LanguageTables, StoryScenesAskForTheGoalInForce) {
+  for (const char* code : {"en", "ko"}) {
+    SCOPED_TRACE(code);
+    const TextState texts = shippedTexts(code);
+    int counted = 0;
+    for (int story = 0; story < kStoryDays; ++story) {
+      for (int fails = 0; fails <= 4; ++fails) {
+        GameSave save = test::saveAt(story);
+        save.fails = fails;
+        const DayGoal goal = goalInForce(save);
+        const std::string target = numberText(static_cast<double>(goal.n), texts.code);
+        const TextParams params = sceneParams(texts, save, story);
+        for (const SceneLine& line : storyLines(story)) {
+          const std::string text = lookupText(texts, line.key, params);
+          if (!placeholdersOf(korean().at(line.key)).count("n")) continue;
+          ++counted;
+          EXPECT_NE(text.find(target), std::string::npos) << line.key << " fails " << fails << ": " << text;
+          EXPECT_EQ(text.find("{n}"), std::string::npos) << line.key;
+          EXPECT_TRUE(pluralsAfterOne(text).empty()) << line.key << ": " << text;
+        }
+      }
+    }
+    EXPECT_GT(counted, 0);
+  }
+  // The festival night missed once: 85 guests eased to 77, on the goal card and in the aunt's words.
+  const TextState en = shippedTexts("en");
+  GameSave save = test::saveAt(13);
+  save.fails = 1;
+  EXPECT_EQ(goalText(en, goalInForce(save)), "Welcome 77 Guests");
+  const std::string scene = lookupText(en, "story.13.0", sceneParams(en, save, 13));
+  EXPECT_NE(scene.find("77 guests"), std::string::npos) << scene;
+  // The first week's takings, eased by a tenth, as money.
+  save = test::saveAt(6);
+  save.fails = 1;
+  EXPECT_NE(lookupText(en, "story.6.1", sceneParams(en, save, 6)).find("990,000 won in a day"), std::string::npos);
+  // Two stars eased to one after two misses reads in the singular.
+  save = test::saveAt(2);
+  save.fails = 2;
+  EXPECT_NE(lookupText(en, "story.2.1", sceneParams(en, save, 2)).find("aim for 1 star today"), std::string::npos);
+}
+
+// Every bark line the crowd can say has its text, and no text is left outside the bark table.
+TEST(LanguageTables, BarkTableAndTextsAgree) {
+  const Table& ko = korean();
+  std::set<std::string> lines;
+  for (const BarkGroup& g : kBarkGroups) {
+    for (int i = 0; i < g.lines; ++i) lines.insert("bark." + std::string(g.id) + "." + std::to_string(i));
+  }
+  std::vector<std::string> missing, stray;
+  for (const std::string& key : lines) {
+    if (!ko.count(key)) missing.push_back(key);
+  }
+  for (const auto& [key, text] : ko) {
+    if (familyOf(key) == "bark" && !lines.count(key)) stray.push_back(key);
+  }
+  EXPECT_TRUE(missing.empty()) << "bark lines without text:" << join(missing);
+  EXPECT_TRUE(stray.empty()) << "bark texts no group says:" << join(stray);
 }
 
 TEST(LanguageTables, EveryKeyTheCodeNamesExists) {

@@ -52,6 +52,57 @@ TEST(Texts, PlaceholdersAreReplacedEverywhereAndMissingOnesStay) {
   EXPECT_EQ(lookupText(s, "ui.won", {{"x", 1.0}}), "{n}원");
 }
 
+// A count of one reads in the singular where a table has one: Korean keeps one text for every
+// count, English says "1 Time", and a language without its own singular keeps its own text.
+TEST(Texts, CountOfOneTakesTheSingularOfTheSameTable) {
+  const std::map<std::string, std::string, std::less<>> files = {
+      {"en", R"({"goal.fixes":"Fix it {n} Times","goal.fixes.one":"Fix it {n} Time","wk.left":"{n} days left",)"
+             R"("grp.today":"{n} teams","celeb.days":"{n} days","celeb.days.one":"{n} day"})"},
+      {"de", R"({"goal.fixes":"{n}-mal reparieren"})"},
+  };
+  const TableReader read = [&](std::string_view code) -> std::optional<std::string> {
+    const auto it = files.find(code);
+    if (it == files.end()) return std::nullopt;
+    return it->second;
+  };
+  TextState s;
+  s.ko = *parseTextTable(R"j({"goal.fixes":"보일러 {n}번 고치기","goal.fixes.one":"보일러 {n}번 고치기(한 번)",)j"
+                         R"j("grp.today":"{n}팀","grp.today.one":"{n}팀(한 팀)","wk.left":"{n}일 남음"})j");
+  struct Case {
+    const char* lang;
+    const char* key;
+    TextValue n;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"en", "goal.fixes", 1.0, "Fix it 1 Time"},
+      {"en", "goal.fixes", std::string("1"), "Fix it 1 Time"},  // a number text reading "1"
+      {"en", "goal.fixes", 2.0, "Fix it 2 Times"},
+      {"en", "goal.fixes", 0.0, "Fix it 0 Times"},
+      {"en", "goal.fixes", std::string("1,000"), "Fix it 1,000 Times"},
+      {"en", "goal.fixes", 1.5, "Fix it 1.5 Times"},
+      {"en", "celeb.days", 1.0, "1 day"},
+      {"en", "wk.left", 1.0, "1 days left"},                 // no singular anywhere: the text itself
+      {"en", "grp.today", 1.0, "1 teams"},                   // English text, not Korean's singular
+      {"de", "goal.fixes", 1.0, "1-mal reparieren"},          // German text, not Korean's singular
+      {"de", "grp.today", 1.0, "1팀(한 팀)"},                  // not in German: Korean, singular and all
+      {"de", "wk.left", 1.0, "1일 남음"},
+      {"ko", "goal.fixes", 1.0, "보일러 1번 고치기(한 번)"},
+      {"ko", "goal.fixes", 3.0, "보일러 3번 고치기"},
+      {"ko", "missing.key", 1.0, "missing.key"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(loadLanguage(s, c.lang, read));
+    EXPECT_EQ(lookupText(s, c.key, {{"n", c.n}}), c.expected) << c.lang << " " << c.key;
+  }
+  // Only the count n chooses the singular; other parameters of value 1 do not.
+  ASSERT_TRUE(loadLanguage(s, "en", read));
+  EXPECT_EQ(lookupText(s, "goal.fixes", {{"m", 1.0}}), "Fix it {n} Times");
+  EXPECT_EQ(lookupText(s, "goal.fixes"), "Fix it {n} Times");
+  // The first n given is the count, as it is the one written into the text.
+  EXPECT_EQ(lookupText(s, "goal.fixes", {{"n", 1.0}, {"n", 2.0}}), "Fix it 1 Time");
+}
+
 TEST(Texts, PlainNumbersAreShortestDecimal) {
   EXPECT_EQ(plainNumber(3), "3");
   EXPECT_EQ(plainNumber(-40), "-40");

@@ -33,11 +33,12 @@ Rectangle {
         Layout.fillHeight: true
         radius: 12
         color: "#2a3760"
-        border.width: activeFocus ? 3 : 1
-        border.color: activeFocus ? Kit.teal : tags.indexOf(" broken") >= 0 ? Kit.danger : tags.indexOf(" pulse") >= 0 || tags.indexOf(" full") >= 0 ? Kit.amber : "#44FFF4E0"
+        border.width: 1
+        border.color: tags.indexOf(" broken") >= 0 ? Kit.danger : tags.indexOf(" pulse") >= 0 || tags.indexOf(" full") >= 0 ? Kit.amber : "#44FFF4E0"
         activeFocusOnTab: true
         Accessible.role: Accessible.Button
         transform: Translate { id: shift }
+        FocusRing {}
         SequentialAnimation {
             id: shakeA
             loops: 1

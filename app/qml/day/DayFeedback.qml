@@ -7,6 +7,8 @@ QtObject {
     id: fb
     property Item screen: null
     property bool seenCombo97: false
+    // Suppliers whose first delivery of the day has been announced.
+    property var delivered: ({})
 
     function sound(name, step) { Kit.sound(name, step) }
 
@@ -18,12 +20,15 @@ QtObject {
         t.start()
     }
 
-    // At most one tutorial hand; none when there is no target.
+    // At most one tutorial hand; none when there is no target. A serve takes away only the hand
+    // that pointed at a request, not the one on a group's card (staff serve by themselves too).
     property Item hand: null
-    function tutorialHand(target, text) {
+    property bool handOnRequest: false
+    function tutorialHand(target, text, onRequest, follow) {
         if (hand) hand.destroy()
         hand = null
-        if (target) hand = Kit.part("../day/TutHand.qml").createObject(target, { text: text })
+        handOnRequest = !!onRequest
+        if (target) hand = Kit.part("../day/TutHand.qml").createObject(target, { text: text, follow: follow || null })
     }
 
     function guestItem(cid) {
@@ -67,7 +72,7 @@ QtObject {
             }
             sound("coin", e.combo)
             sendTo(e.auto ? "bokhee" : "player", e.cid)
-            tutorialHand(null)
+            if (handOnRequest) tutorialHand(null)
             break
         case "guided":
             if (g) { Kit.floatText(g, T.t("fx.guided"), "good"); Kit.burst(g, "sparkle", 8) }
@@ -152,7 +157,15 @@ QtObject {
             else if (e.room) Day.sendStaff("alba" + e.i, e.room)
             break
         case "delivery":
-            Kit.showToast(T.t("sup.arrived", { s: T.t("sup." + e.sup), n: e.n }), "good", 2200, "it_truck"); sound("chime")
+            // A supplier's first delivery of the day is news; the later ones (every half minute or
+            // so) are told quietly on the lobby, not by a toast over the rooms each time.
+            if (!delivered[e.sup]) {
+                delivered[e.sup] = true
+                Kit.showToast(T.t("sup.arrived", { s: T.t("sup." + e.sup), n: e.n }), "good", 2200, "it_truck")
+            } else if (screen) {
+                Kit.floatText(screen.lobbyItem, "🚚 +" + T.number(e.n || 0), "info")
+            }
+            sound("chime")
             break
         case "fever":
             sound("fever"); Kit.vibrate([30, 50, 30, 50, 60])
@@ -205,8 +218,9 @@ QtObject {
             sound("door"); Kit.vibrate([30, 40, 30])
             screen.tourBus(e.scope, e.icon)
             if (e.hint) later(300, function() {
-                const card = screen.groupCard(e.id)
-                if (card) tutorialHand(card, T.t("grp.checkin"))
+                // The cards are drawn anew as their rings run down: the hand follows whichever card
+                // is the group's now, from the scene's content.
+                if (screen.groupCard(e.id)) tutorialHand(screen.sceneContent, T.t("grp.checkin"), false, () => screen.groupCard(e.id))
             })
             break
         case "groupIn":
@@ -240,7 +254,7 @@ QtObject {
         case "firstReq":
             later(60, function() {
                 const f = guestItem(e.cid)
-                if (f) tutorialHand(f.bubbleItem.visible ? f.bubbleItem : f, T.t("mg.tap"))
+                if (f) tutorialHand(f.bubbleItem.visible ? f.bubbleItem : f, T.t("mg.tap"), true)
             })
             break
         case "firstSpot":

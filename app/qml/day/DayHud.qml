@@ -53,6 +53,7 @@ Rectangle {
         RowLayout {
             objectName: "hud-row"
             Layout.fillWidth: true
+            spacing: 12
             Text {
                 objectName: "day-lbl"
                 property string tags: "day-lbl" + (Day.look.hell ? " hell" : "")
@@ -118,27 +119,6 @@ Rectangle {
             Bar { width: parent.width; frac: hud.goalFrac || 0; fill: hud.goalFail ? Kit.coral : Kit.teal }
         }
 
-        Rectangle {
-            id: flashBox
-            objectName: "flash"
-            property string tags: "flash" + (flash.hurry ? " hurry" : "")
-            visible: flash.task !== undefined
-            Layout.fillWidth: true
-            height: visible ? 40 : 0
-            radius: 10
-            color: flash.hurry ? "#80E76F51" : "#40F2A541"
-            Accessible.role: Accessible.AlertMessage
-            Row {
-                anchors { left: parent.left; top: parent.top; margins: 4 }
-                spacing: 6
-                Img { name: "it_flash"; width: 18; height: 18 }
-                Text { objectName: "fl-k"; text: T.t("fl.title"); color: Kit.paleGold; font.family: "Jua"; font.pixelSize: 13 }
-                Text { objectName: "fl-t"; text: flash.task || ""; color: Kit.cream; font.pixelSize: 13 }
-                Text { objectName: "fl-n"; text: flash.count || ""; color: Kit.paleGold; font.family: "Jua"; font.pixelSize: 13 }
-            }
-            Bar { anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 5 } frac: flash.frac || 0; fill: Kit.coral }
-        }
-
         RowLayout {
             id: feverBlock
             objectName: "fever"
@@ -187,5 +167,30 @@ Rectangle {
                 }
             }
         }
+    }
+
+    Rectangle {
+        id: flashBox
+        objectName: "flash"
+        property string tags: "flash" + (flash.hurry ? " hurry" : "")
+        visible: flash.task !== undefined
+        // Hangs below the header over the scene: its coming and going never moves what the
+        // player is about to tap. It takes no presses.
+        anchors { left: parent.left; right: parent.right; top: parent.bottom; margins: 6; topMargin: 4 }
+        height: 40
+        radius: 10
+        color: flash.hurry ? "#F0A8432F" : "#F01f2a4f"
+        border.width: 1
+        border.color: Kit.amber
+        Accessible.role: Accessible.AlertMessage
+        Row {
+            anchors { left: parent.left; top: parent.top; margins: 4 }
+            spacing: 6
+            Img { name: "it_flash"; width: 18; height: 18 }
+            Text { objectName: "fl-k"; text: T.t("fl.title"); color: Kit.paleGold; font.family: "Jua"; font.pixelSize: 13 }
+            Text { objectName: "fl-t"; text: flash.task || ""; color: Kit.cream; font.pixelSize: 13 }
+            Text { objectName: "fl-n"; text: flash.count || ""; color: Kit.paleGold; font.family: "Jua"; font.pixelSize: 13 }
+        }
+        Bar { anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 5 } frac: flash.frac || 0; fill: Kit.coral }
     }
 }

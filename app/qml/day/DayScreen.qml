@@ -48,6 +48,7 @@ Item {
         offTimer -= dt
         if (offTimer > 0) return
         offTimer = 0.25
+        declutter()
         if (scene.contentHeight <= scene.height + 4) {
             offUp = 0
             offDown = 0
@@ -66,6 +67,34 @@ Item {
         else { scrollAnim.to = to; scrollAnim.restart() }
     }
     NumberAnimation { id: scrollAnim; target: scene; property: "contentY"; duration: 300; easing.type: Easing.OutCubic }
+    // Speech bubbles and name labels are flavour: one that would lie over a request bubble, a room's
+    // name row, another one already shown or outside the visible part of the scene stays hidden.
+    // Request bubbles always show; the nearer figures' speech wins.
+    function declutter() {
+        const taken = []
+        const overlaps = (r) => taken.some(t => r.x < t.x + t.width && t.x < r.x + r.width && r.y < t.y + t.height && t.y < r.y + r.height)
+        const figs = []
+        for (let i = 0; i < npcLayer.children.length; ++i) {
+            const f = npcLayer.children[i]
+            if (f.fid === undefined || !f.visible) continue
+            figs.push(f)
+            if (f.req !== "") taken.push(f.bubbleItem.mapToItem(npcLayer, -2, -2, f.bubbleItem.width + 4, f.bubbleItem.height + 4))
+        }
+        for (const tile of floors.tiles()) taken.push(tile.mapToItem(npcLayer, 0, 0, tile.width, 28))
+        figs.sort((a, b) => b.z - a.z)
+        const top = scene.contentY, bottom = scene.contentY + scene.height
+        for (const f of figs) {
+            for (const [item, flag] of [[f.sayItem, "sayShown"], [f.labelItem, "labelShown"]]) {
+                const wanted = item === f.sayItem ? f.say !== "" : f.label !== ""
+                if (!wanted) { f[flag] = true; continue }
+                const r = item.mapToItem(npcLayer, 0, 0, item.width, item.height)
+                const ok = r.y >= top && r.y + r.height <= bottom && !overlaps(r)
+                f[flag] = ok
+                if (ok) taken.push(r)
+            }
+        }
+    }
+
     // Every 30th frame the sprite layer learns where the tiles stand now (they move only on resize).
     function placeBoxesSometimes() {
         frameNo += 1
@@ -250,6 +279,8 @@ Item {
 
         DayHud {
             id: hudBox
+            // Above the scene, so what hangs below the header (the flash mission) overlays it.
+            z: 2
             Layout.fillWidth: true
             onPauseRequested: game.pause()
         }
@@ -288,6 +319,7 @@ Item {
                         clip: true
                         Img { anchors.fill: parent; name: "lobby_counter"; fillMode: Image.PreserveAspectCrop }
                         Rectangle {
+                            id: signBox
                             objectName: "lobby-sign"
                             property string tags: "lobby-sign"
                             anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: 6 }
@@ -307,12 +339,15 @@ Item {
                         Item { objectName: "lobby-in"; property string tags: "lobby-in"; x: 0; width: parent.width * 0.3; height: parent.height }
                         Item { objectName: "lobby-door"; property string tags: "lobby-door"; x: parent.width * 0.3; width: parent.width * 0.4; height: parent.height }
                         Item { objectName: "lobby-out"; property string tags: "lobby-out"; x: parent.width * 0.7; width: parent.width * 0.3; height: parent.height }
-                        Row {
+                        // The snack shelf fills the corner left of the sign and wraps there, never
+                        // running across it.
+                        Flow {
                             id: shelf
                             objectName: "shelf"
                             property string tags: "shelf"
                             visible: Day.shelf.length > 0
                             anchors { left: parent.left; top: parent.top; margins: 8 }
+                            width: Math.max(48, (parent.width - signBox.width) / 2 - 14)
                             spacing: 4
                             Accessible.name: T.t("shelf.title")
                             Repeater {
@@ -334,26 +369,6 @@ Item {
                             Repeater {
                                 model: look.festival !== "" ? 7 : 0
                                 Text { text: look.festival.split("|")[1]; font.pixelSize: 14 }
-                            }
-                        }
-                        Row {
-                            id: groupRack
-                            objectName: "grp-rack"
-                            property string tags: "grp-rack"
-                            visible: !Day.ended
-                            anchors { left: parent.left; bottom: parent.bottom; margins: 6 }
-                            spacing: 6
-                            Repeater {
-                                model: Day.groups
-                                PressButton {
-                                    required property var modelData
-                                    tags: "grp-card sc-" + modelData.scope + (modelData.urgent ? " urgent" : "")
-                                    text: modelData.icon + " " + T.t("grp." + modelData.g) + " · " + T.t("grp.checkin") + " " + modelData.ring + "%"
-                                    fontSize: 13
-                                    implicitHeight: 36
-                                    variant: modelData.urgent ? "danger" : "teal"
-                                    onActivated: if (Day.checkInGroup(modelData.id)) Kit.vibrate([15, 20, 15])
-                                }
                             }
                         }
                     }
@@ -396,9 +411,12 @@ Item {
                             Grid {
                                 id: grid
                                 objectName: "grid"
+                                // Two columns also on a narrow window, where three would leave the
+                                // room names a letter or two.
+                                readonly property bool two: look.twoCols || scene.width < 420
                                 property string tags: "grid" + (look.twoCols ? " cols-2" : "")
                                 x: 6
-                                columns: look.twoCols ? 2 : 3
+                                columns: two ? 2 : 3
                                 spacing: 6
                                 readonly property real cell: (sceneColumn.width - 12 - (columns - 1) * spacing) / columns
                                 Repeater {
@@ -434,13 +452,37 @@ Item {
                             fontSize: 13
                             implicitHeight: 34
                             variant: "primary"
-                            z: 900
+                            z: 300000
                             x: game.hapPlace(modelData).x
                             y: game.hapPlace(modelData).y
                             onActivated: if (Day.tapHappening(modelData.id)) Kit.vibrate(10)
                         }
                     }
-                    Item { id: drops; anchors.fill: parent; z: 950 }
+                    Item { id: drops; anchors.fill: parent; z: 310000 }
+                }
+
+                // The group check-in cards sit at the lobby's foot above the sprites: waiting
+                // members never stand on them or cover their text.
+                Row {
+                    id: groupRack
+                    objectName: "grp-rack"
+                    property string tags: "grp-rack"
+                    visible: !Day.ended
+                    x: lobby.x + 6
+                    y: lobby.y + lobby.height - height - 6
+                    spacing: 6
+                    Repeater {
+                        model: Day.groups
+                        PressButton {
+                            required property var modelData
+                            tags: "grp-card sc-" + modelData.scope + (modelData.urgent ? " urgent" : "")
+                            text: modelData.icon + " " + T.t("grp." + modelData.g) + " · " + T.t("grp.checkin") + " " + modelData.ring + "%"
+                            fontSize: 13
+                            implicitHeight: 36
+                            variant: modelData.urgent ? "danger" : "teal"
+                            onActivated: if (Day.checkInGroup(modelData.id)) Kit.vibrate([15, 20, 15])
+                        }
+                    }
                 }
             }
 
@@ -485,6 +527,7 @@ Item {
     readonly property Item goalItem: hudBox.goalItem
     readonly property Item flashItem: hudBox.flashItem
     readonly property Item lobbyItem: lobby
+    readonly property Item sceneContent: scene.contentItem
     readonly property Item washButton: bar.washButton
 
     function findChildByFid(fid) {
@@ -576,6 +619,7 @@ Item {
             width: 30
             height: 30
             activeFocusOnTab: true
+            FocusRing {}
             Accessible.role: Accessible.Button
             Accessible.name: T.t("drop." + kind)
             Img { anchors.fill: parent; name: game.dropPictures[drop.kind] || "" }

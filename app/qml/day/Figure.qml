@@ -23,12 +23,27 @@ Item {
     required property string emote
     required property string label
     property Item screen: null
+    // Set by the day screen's declutter pass: a speech bubble or name label that would cover a
+    // request bubble, a room's name row or another one already shown stays hidden for now.
+    property bool sayShown: true
+    property bool labelShown: true
+    readonly property Item sayItem: sayBox
+    readonly property Item labelItem: nameTag
+
+    // The x (in the figure) that centres something `w` wide over the figure but keeps it inside the
+    // sprite layer, so nothing hangs off the window's edges.
+    function inside(w) {
+        const layerW = parent ? parent.width : 1e6
+        return Math.max(2 - x, Math.min(layerW - 2 - x - w, (width - w) / 2))
+    }
 
     objectName: ftags.split(" ")[0]
     property string tags: ftags
     x: fx - width / 2
     y: fy - height
-    z: fz
+    // A figure with a request stands above every figure without one, so no other figure or its
+    // speech covers the bubble the player acts on.
+    z: fz + (req !== "" ? 100000 : 0)
     width: 30
     height: 42
     visible: fx > -500
@@ -73,9 +88,11 @@ Item {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -6 }
     }
     Text {
+        id: nameTag
         objectName: "npc-tag"
-        visible: fig.label !== ""
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom }
+        visible: fig.label !== "" && fig.labelShown
+        x: fig.inside(width)
+        anchors.top: parent.bottom
         text: fig.label.charAt(0) === "=" ? fig.label.substring(1) : T.t(fig.label)
         font.pixelSize: 9
         color: Kit.navy
@@ -88,10 +105,12 @@ Item {
         anchors { left: parent.right; top: parent.top; leftMargin: -6 }
     }
     Rectangle {
+        id: sayBox
         objectName: "say"
         property string tags: "say" + (fig.say.charAt(0) === "=" ? " native" : "")
-        visible: fig.say !== ""
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: fig.req !== "" ? 34 : 4 }
+        visible: fig.say !== "" && fig.sayShown
+        x: fig.inside(width)
+        anchors { bottom: parent.top; bottomMargin: fig.req !== "" ? 34 : 4 }
         width: Math.min(160, sayText.implicitWidth + 14)
         height: sayText.implicitHeight + 8
         radius: 8
@@ -116,14 +135,16 @@ Item {
         objectName: "bubble"
         property string tags: "bubble k-" + fig.req + (fig.urgent ? " urgent" : "") + (fig.more !== "" || fig.chain ? " combo" : "")
         visible: fig.req !== ""
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: 2 }
+        x: fig.inside(width)
+        anchors { bottom: parent.top; bottomMargin: 2 }
         width: content.implicitWidth + 12
         height: 30
         radius: 10
         color: fig.urgent ? "#ffe2da" : "white"
-        border.width: activeFocus ? 3 : 2
-        border.color: activeFocus ? Kit.teal : fig.urgent ? Kit.coral : Kit.amber
+        border.width: 2
+        border.color: fig.urgent ? Kit.coral : Kit.amber
         activeFocusOnTab: visible
+        FocusRing {}
         Accessible.role: Accessible.Button
         Accessible.name: fig.req === "help" ? T.t("cust.help") : T.t("item." + fig.req)
         Row {

@@ -35,9 +35,17 @@ ColumnLayout {
         Layout.fillWidth: true
         variant: "danger"
         text: T.t("ui.quitDay")
+        // Closing early caps the day at one star: the player is asked first.
         onActivated: {
-            menu.modal.close()
-            Day.closeForToday()
+            if (!Day.closingEarly()) {
+                menu.modal.close()
+                Day.closeForToday()
+                return
+            }
+            Kit.confirm(T.t("ui.quitAsk"), function() {
+                menu.modal.close()
+                Day.closeForToday()
+            }, null)
         }
     }
 }

@@ -18,7 +18,8 @@ Rectangle {
     border.width: 2
     border.color: Kit.amber
     x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? parent.height * 0.3 : 0
+    // Below the lobby, where the group cards and the door are what the player needs at that moment.
+    y: parent ? parent.height * 0.5 : 0
     opacity: 0
 
     Row {

@@ -51,6 +51,18 @@ ColumnLayout {
             onActivated: sheet.change(1)
         }
     }
+    // Why the room will not stay at its set point today.
+    Text {
+        objectName: "room-why"
+        property string tags: "room-why " + (sheet.info.why || "")
+        visible: !!sheet.info.why
+        Layout.fillWidth: true
+        text: sheet.info.why === "boiler" ? T.t("room.whyBoiler", { n: sheet.info.aim })
+            : sheet.info.why === "hot" ? T.t("room.whyHot", { n: sheet.info.aim }) : ""
+        wrapMode: Text.Wrap
+        font.pixelSize: 14
+        color: Kit.danger
+    }
     Text {
         Layout.fillWidth: true
         text: sheet.info.types

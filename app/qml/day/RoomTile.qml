@@ -13,6 +13,7 @@ Rectangle {
     required property string decos
     required property string temp
     required property string band
+    required property string drift
     required property bool dirty
     required property int queue
     required property string occupied
@@ -86,14 +87,16 @@ Rectangle {
             tags: "room-name"
             text: T.t("room." + tile.roomId)
             fontSize: 12
+            pad: 8
             implicitHeight: 22
             width: tile.width - 71
             onActivated: tile.screen.openRoom(tile.roomId)
         }
         PressButton {
             id: tempBtn
-            tags: "temp" + (tile.band !== "" ? " bad " + tile.band : "")
-            text: tile.temp
+            tags: "temp" + (tile.band !== "" ? " bad " + tile.band : "") + (tile.drift !== "" ? " drift-" + tile.drift : "")
+            // The reason it keeps drifting rides on the button: the boiler is down, or a hot day.
+            text: (tile.drift === "boiler" ? "🔧" : tile.drift === "hot" ? "☀️" : "") + tile.temp
             fontSize: 12
             implicitHeight: 22
             implicitWidth: 62
@@ -146,8 +149,7 @@ Rectangle {
                 width: 26; height: 20; radius: 10
                 color: "#a0704a20"
                 activeFocusOnTab: true
-                border.width: activeFocus ? 2 : 0
-                border.color: Kit.teal
+                FocusRing {}
                 Accessible.role: Accessible.Button
                 Accessible.name: T.t("room.dirty")
                 function press() { tile.screen.tapSpot(tile, modelData, spot) }
@@ -179,6 +181,7 @@ Rectangle {
                 text: modelData.k === "roach" ? "🪳" : "🦟"
                 font.pixelSize: 20
                 activeFocusOnTab: true
+                FocusRing {}
                 Accessible.role: Accessible.Button
                 Accessible.name: T.t("hyg." + modelData.k)
                 function press() { tile.screen.tapBug(tile, modelData, bug) }

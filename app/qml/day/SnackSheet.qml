@@ -50,7 +50,7 @@ ColumnLayout {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 0
-                Text { text: T.t("item." + modelData.id); font.pixelSize: 15; color: Kit.navy }
+                Text { Layout.fillWidth: true; text: T.t("item." + modelData.id); wrapMode: Text.Wrap; font.pixelSize: 15; color: Kit.navy }
                 Text {
                     Layout.fillWidth: true
                     text: !modelData.avail ? T.t("snack.locked")

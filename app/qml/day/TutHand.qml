@@ -12,9 +12,22 @@ Item {
     z: 3000
     width: row.implicitWidth
     height: row.implicitHeight
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? parent.height + 2 + bob : 0
+    // Under its parent, or, with `follow` (a function giving the item to point at now), under that
+    // item wherever it is redrawn.
+    property var follow: null
+    property Item aim: follow ? null : parent
+    readonly property rect aimRect: aim && parent ? aim.mapToItem(parent, 0, 0, aim.width, aim.height) : Qt.rect(0, 0, 0, 0)
+    visible: !!aim
+    x: aimRect.x + (aimRect.width - width) / 2
+    y: aimRect.y + aimRect.height + 2 + bob
     property real bob: 0
+    Timer {
+        running: !!hand.follow
+        interval: 100
+        repeat: true
+        triggeredOnStart: true
+        onTriggered: hand.aim = hand.follow() || null
+    }
 
     SequentialAnimation on bob {
         running: !Kit.reducedMotion

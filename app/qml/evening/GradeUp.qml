@@ -5,6 +5,8 @@ import Pirel
 // The bathhouse reached a new grade: its name, its perks and the bonus just paid.
 ColumnLayout {
     id: dlg
+    // Enter and Space answer the dialog at once.
+    readonly property Item initialFocus: okButton
     // What Evening.gradeUp returned: { g, glyphs, up, name, perk }.
     property var info: ({})
     property Item modal: null
@@ -50,6 +52,7 @@ ColumnLayout {
         color: "#1E7268"
     }
     PressButton {
+        id: okButton
         tags: "grade-ok"
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: 200

@@ -5,6 +5,8 @@ import Pirel
 // The end of a rival week against the mall spa: won or lost, both sides' takings and the prize.
 ColumnLayout {
     id: dlg
+    // Enter and Space answer the dialog at once.
+    readonly property Item initialFocus: okButton
     // { win, mine, theirs, prize } with money already written out.
     property var result: ({})
     property Item modal: null
@@ -49,6 +51,7 @@ ColumnLayout {
         color: dlg.result.win ? "#1E7268" : "#4a5270"
     }
     PressButton {
+        id: okButton
         tags: "rival-ok"
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: 200

@@ -6,6 +6,8 @@ import Pirel
 // prize.
 ColumnLayout {
     id: dlg
+    // Enter and Space answer the dialog at once.
+    readonly property Item initialFocus: okButton
     // The season-end record: { rank, from, to, prize, crown }; tiers as index or id.
     property var result: ({})
     property Item modal: null
@@ -88,6 +90,7 @@ ColumnLayout {
         color: "#4a5270"
     }
     PressButton {
+        id: okButton
         tags: "lg-ok"
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: 200

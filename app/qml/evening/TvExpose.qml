@@ -5,6 +5,8 @@ import Pirel
 // The TV news exposé after a second poor-hygiene report: the broadcast and what it cost.
 ColumnLayout {
     id: dlg
+    // Enter and Space answer the dialog at once.
+    readonly property Item initialFocus: okButton
     // { trust, members, fee } (fee written out as money).
     property var result: ({})
     property Item modal: null
@@ -82,6 +84,7 @@ ColumnLayout {
         color: "#4a5270"
     }
     PressButton {
+        id: okButton
         tags: "tv-ok"
         Layout.alignment: Qt.AlignHCenter
         Layout.fillWidth: true

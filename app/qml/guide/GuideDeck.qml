@@ -11,6 +11,8 @@ ColumnLayout {
     property int count: 11
     property int current: 0
     readonly property bool live: !!modal && !modal.closing
+    // Enter goes forward through the guide; Skip is one Tab away, never the default.
+    readonly property Item initialFocus: nextButton
 
     // The eleven pages in order: id (texts guide.<id>.t/.b/.tip) and pictures.
     readonly property var pages: [
@@ -222,6 +224,7 @@ ColumnLayout {
             onActivated: deck.go(deck.current - 1)
         }
         PressButton {
+            id: nextButton
             tags: "guide-next" + (deck.current >= deck.total - 1 ? " done" : "")
             Layout.fillWidth: true
             Layout.preferredWidth: 1

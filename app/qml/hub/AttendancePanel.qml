@@ -67,6 +67,8 @@ Column {
                         font.pixelSize: 13
                         color: Kit.wood
                         horizontalAlignment: Text.AlignHCenter
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 9
                         elide: Text.ElideRight
                     }
                     Img {
@@ -84,6 +86,10 @@ Column {
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
                         maximumLineCount: 2
+                        // Two lines, shrunk rather than cut where a gift has a long name.
+                        height: 30
+                        fontSizeMode: Text.Fit
+                        minimumPixelSize: 8
                         elide: Text.ElideRight
                     }
                 }

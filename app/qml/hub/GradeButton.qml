@@ -17,9 +17,10 @@ Rectangle {
         GradientStop { position: 0; color: "#F23a2a5a" }
         GradientStop { position: 1; color: "#F21f2a4f" }
     }
-    border.width: activeFocus ? 3 : 1
-    border.color: activeFocus ? Kit.teal : "#66F2A541"
+    border.width: 1
+    border.color: "#66F2A541"
     activeFocusOnTab: spins > 0
+    FocusRing {}
 
     Column {
         id: col
@@ -39,7 +40,8 @@ Rectangle {
             Text {
                 objectName: "grade-name"
                 width: parent.width - x
-                text: btn.grade.name || ""
+                textFormat: Text.RichText
+                text: Kit.displayText(btn.grade.name || "", font.pixelSize)
                 font.family: "Jua"
                 font.pixelSize: 20
                 color: Kit.cream

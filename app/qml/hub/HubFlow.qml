@@ -15,11 +15,13 @@ QtObject {
         t.start()
     }
 
-    // The close action of every sheet the hub opens: focus goes back to the screen before the sheet
-    // is removed (the kit's focus keeper stumbles over a removed sheet that still holds the focus),
-    // then `then` runs.
+    // The close action of every sheet the hub opens: the hub is drawn again from the record, so what
+    // the sheet changed (money, badges, streaks) shows at once; focus goes back to the screen before
+    // the sheet is removed (the kit's focus keeper stumbles over a removed sheet that still holds the
+    // focus); then `then` runs.
     function closed(then) {
         return function() {
+            if (Kit.screenName === "hub") showHub()
             if (Kit.currentScreen) Kit.currentScreen.forceActiveFocus()
             if (then) then()
         }
@@ -56,9 +58,11 @@ QtObject {
 
     // Rebuilds the hub from the record. With no sheet left open (a sheet that closes calls this), the
     // new screen takes the focus from the closing sheet.
+    // A hub drawn again over itself keeps its scroll position.
     function showHub() {
         if (!Game.hasSave) return ScreenFlow.showTitle()
-        const screen = Kit.setScreen(Kit.part("../hub/HubScreen.qml"), { flow: flow }, "hub")
+        const old = Kit.screenName === "hub" && Kit.currentScreen ? Kit.currentScreen.scrollY : 0
+        const screen = Kit.setScreen(Kit.part("../hub/HubScreen.qml"), { flow: flow, scrollY: old }, "hub")
         if (!Kit.topModal()) screen.forceActiveFocus()
         return screen
     }
@@ -108,7 +112,7 @@ QtObject {
     function gradeTapped() {
         if (Hub.spins() <= 0) return
         Kit.sound("tap")
-        showRoulette(function() { flow.showHub() })
+        showRoulette(null)
     }
 
     function claimSeasonGift(icon) {
@@ -150,7 +154,7 @@ QtObject {
         switch (id) {
         case "ledger": ScreenFlow.openLedger(); break
         case "settings": ScreenFlow.openSettings(); break
-        case "daily": showAttendance(function() { flow.showHub() }); break
+        case "daily": showAttendance(null); break
         default: ScreenFlow.notYet(label)
         }
     }
@@ -168,7 +172,6 @@ QtObject {
             if (!Hub.claimComeback()) return
             Kit.sound("goal")
             Kit.confetti(60)
-            flow.showHub()
             b.close()
         })
         return b
@@ -186,13 +189,12 @@ QtObject {
             claimed = true
             Kit.sound("coin", 8)
             Kit.confetti(25)
-            flow.showHub()
             b.close()
         })
         return b
     }
 
-    // The seven-day attendance gift; the hub is redrawn when it closes.
+    // The seven-day attendance gift.
     function showAttendance(then) {
         const b = Kit.openModal(Kit.part("../hub/AttendancePanel.qml"), {
             sheet: true,

@@ -8,6 +8,8 @@ Item {
     property QtObject flow: null
     // Set by "Prep for Next Day": a second tap while the morning runs does nothing.
     property bool starting: false
+    // Where the hub was scrolled when it was drawn again over itself; kept until the player scrolls.
+    property real scrollY: 0
     readonly property var v: Hub.view()
 
     objectName: "hub"
@@ -50,6 +52,10 @@ Item {
         contentHeight: col.implicitHeight + 40
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        property bool restoring: hub.scrollY > 0
+        onContentHeightChanged: if (restoring) contentY = Math.max(0, Math.min(hub.scrollY, contentHeight - height))
+        onMovementStarted: restoring = false
+        onContentYChanged: if (!restoring) hub.scrollY = contentY
 
         Column {
             id: col

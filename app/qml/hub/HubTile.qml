@@ -15,9 +15,8 @@ Rectangle {
     implicitHeight: 104
     radius: 16
     color: mouse.pressed ? "#F2FFE9C7" : Kit.cream
-    border.width: activeFocus ? 3 : 0
-    border.color: Kit.teal
     activeFocusOnTab: true
+    FocusRing {}
 
     Rectangle {
         z: -1
@@ -43,8 +42,13 @@ Rectangle {
         font.pixelSize: 14
         color: Kit.navy
         horizontalAlignment: Text.AlignHCenter
+        height: tile.height - pic.y - pic.height - 8
+        verticalAlignment: Text.AlignTop
         wrapMode: Text.Wrap
         maximumLineCount: 2
+        // Two lines, shrunk rather than cut where the words run long.
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 10
         elide: Text.ElideRight
         lineHeight: 0.9
     }

@@ -42,6 +42,7 @@ Rectangle {
     function close() {
         if (closing) return
         closing = true
+        Kit.retopPanel()
         if (onCloseAction) onCloseAction()
         enterAnim.stop()
         exitAnim.start()
@@ -75,13 +76,27 @@ Rectangle {
         return false
     }
 
-    function focusPanel() { panel.forceActiveFocus() }
+    // Content that names an `initialFocus` (its forward action: Next, OK, the first choice) gets the
+    // keyboard there, so Enter and Space act at once; other content keeps the focus on the panel.
+    function focusPanel() {
+        const first = content && content.initialFocus ? content.initialFocus : null
+        if (first && first.visible && first.enabled) first.forceActiveFocus()
+        else panel.forceActiveFocus()
+    }
+
+    // The toasts keep clear of the top panel.
+    readonly property Item panelItem: panel
 
     Component.onCompleted: {
         Kit.modalCount += 1
+        Kit.retopPanel()
         Qt.callLater(() => { if (!bd.closing) enterAnim.start() })
     }
-    Component.onDestruction: Kit.modalCount = Math.max(0, Kit.modalCount - 1)
+    Component.onDestruction: {
+        Kit.modalCount = Math.max(0, Kit.modalCount - 1)
+        if (Kit.topPanel === panel) Kit.topPanel = null
+        Qt.callLater(Kit.retopPanel)
+    }
 
     // A press on the backdrop itself closes; nothing behind it is reached either way.
     MouseArea {
@@ -99,7 +114,10 @@ Rectangle {
         id: panel
         objectName: "modal-panel"
         property string tags: "modal-panel" + (bd.cls ? " " + bd.cls : "")
-        property real offset: bd.sheet ? height : 14
+        // 0 before the entry, 1 in place. The offset follows the panel's height only while it enters:
+        // a sheet whose content grows or shrinks later must stay where it is, not slide away.
+        property real entry: 0
+        readonly property real offset: (1 - entry) * (bd.sheet ? height : 14)
         readonly property int pad: 22
         width: bd.sheet ? Math.min(520, bd.width) : Math.min(460, bd.width - 24)
         height: Math.min(holder.height + 2 * pad + (closeButton.visible ? 26 : 0),
@@ -157,8 +175,7 @@ Rectangle {
             radius: 19
             color: closeMouse.containsMouse ? "#1A121a33" : "transparent"
             activeFocusOnTab: visible
-            border.width: activeFocus ? 2 : 0
-            border.color: Kit.teal
+            FocusRing {}
             Text {
                 id: closeLabel
                 anchors.centerIn: parent
@@ -189,10 +206,10 @@ Rectangle {
     ParallelAnimation {
         id: enterAnim
         NumberAnimation { target: bd; property: "opacity"; to: 1; duration: Kit.dur(200); easing.type: Easing.OutQuad }
-        NumberAnimation { target: panel; property: "offset"; to: 0; duration: Kit.dur(220); easing.type: Easing.OutBack; easing.overshoot: 1.1 }
+        NumberAnimation { target: panel; property: "entry"; to: 1; duration: Kit.dur(220); easing.type: Easing.OutBack; easing.overshoot: 1.1 }
         NumberAnimation { target: panel; property: "scale"; to: 1; duration: Kit.dur(220); easing.type: Easing.OutBack; easing.overshoot: 1.1 }
         onFinished: {
-            if (!bd.closing && !bd.holds(Kit.window ? Kit.window.activeFocusItem : null)) panel.forceActiveFocus()
+            if (!bd.closing && !bd.holds(Kit.window ? Kit.window.activeFocusItem : null)) bd.focusPanel()
         }
     }
     NumberAnimation { id: exitAnim; target: bd; property: "opacity"; to: 0; duration: Kit.dur(200) }

@@ -8,6 +8,8 @@ ColumnLayout {
     property string message
     property Item modal: null
     signal answered(bool yes)
+    // Enter never confirms by accident: the keyboard starts on "no".
+    readonly property Item initialFocus: noButton
 
     objectName: "confirm"
     property string tags: "confirm"
@@ -26,14 +28,15 @@ ColumnLayout {
         Layout.alignment: Qt.AlignHCenter
         spacing: 12
         PressButton {
+            id: noButton
             tags: "confirm-no"
-            text: T.t("ui.close")
+            text: T.t("ui.no")
             onActivated: dlg.answered(false)
         }
         PressButton {
             tags: "confirm-yes"
             variant: "danger"
-            text: T.t("ui.ok")
+            text: T.t("ui.yes")
             onActivated: dlg.answered(true)
         }
     }

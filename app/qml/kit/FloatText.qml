@@ -1,8 +1,9 @@
 import QtQuick
 import Pirel
 
-// A short text that pops up over a spot and drifts away (made by Kit.floatText).
-Text {
+// A short text that pops up over a spot and drifts away (made by Kit.floatText). Too long a text is
+// shrunk to the window's width rather than cut.
+OutlinedText {
     id: ft
     property real cx
     property real anchorTop
@@ -18,11 +19,10 @@ Text {
          : kind === "bad" ? "#FA8C78"
          : kind === "combo" ? "#8EE8C8"
          : Kit.cream
-    style: Text.Outline
     styleColor: "#99121a33"
-    maximumLineCount: 1
-    elide: Text.ElideRight
-    width: Math.min(implicitWidth, parent ? parent.width - 16 : implicitWidth)
+    maxWidth: parent ? parent.width - 16 : 0
+    width: implicitWidth
+    height: implicitHeight
     // The centre is placed from an estimate of the width; the drawn text never leaves the window.
     x: parent ? Math.max(8, Math.min(parent.width - width - 8, cx - width / 2)) : cx - width / 2
     y: anchorTop - height / 2 - rise

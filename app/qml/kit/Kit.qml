@@ -21,6 +21,8 @@ QtObject {
     readonly property color ink: "#3a2a2a"
     readonly property color wood: "#7A4A2A"
     readonly property color danger: "#C8453A"
+    // The keyboard focus ring only: no fill of the game uses it.
+    readonly property color focusColour: "#5B8CFF"
 
     // Set once by Layers when the window is built.
     property var window: null
@@ -50,8 +52,12 @@ QtObject {
     property var toastTexts: ({})
     property var toastQueue: []
     property int toastSerial: 0
-    readonly property string toastPlacement: screenName === "day" ? "day"
-        : (screenName === "title" || screenName === "hub" || anyModalOpen) ? "low" : "top"
+    // Over a sheet or dialog the toasts stand in the free band above its panel, never on its controls.
+    readonly property string toastPlacement: anyModalOpen ? "modal"
+        : screenName === "day" ? "day"
+        : (screenName === "title" || screenName === "hub") ? "low" : "top"
+    // The top modal's panel (updated as modals open and close).
+    property Item topPanel: null
 
     // Made on first use: the kit's own pieces use the kit, so they cannot be part of its type.
     property var made: ({})
@@ -60,6 +66,13 @@ QtObject {
         return made[file]
     }
     property var bumps: []
+
+    // Rich text for a label in the display face: Jua's capital J carries a wide right side that opens
+    // a gap before a small letter ("K-J jimjilbang"), so such a J is drawn a little tighter.
+    function displayText(text, pixelSize) {
+        return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+            .replace(/J(?=[a-z])/g, '<span style="letter-spacing:' + Math.round(-0.23 * pixelSize) + 'px">J</span>')
+    }
 
     // A transition's duration, or none when the player asked for reduced motion.
     function dur(ms) { return reducedMotion ? 0 : ms }
@@ -128,13 +141,41 @@ QtObject {
             lastModalFocus = f
             return
         }
+        // Focus that never was inside this modal (taken away while it opened) goes to its first place.
         const items = b.focusables()
-        if (items.length === 0) {
+        if (items.length === 0 || !b.holds(lastModalFocus)) {
             Qt.callLater(b.focusPanel)
             return
         }
         const target = items.length > 1 && lastModalFocus === items[0] ? items[items.length - 1] : items[0]
         Qt.callLater(() => target.forceActiveFocus(Qt.TabFocusReason))
+    }
+
+    // The panel that scrolls under an item: the nearest Flickable around it with more content than
+    // room; none when nothing around it can scroll.
+    function scrollerOf(item) {
+        for (let p = item ? item.parent : null; p; p = p.parent) {
+            const flick = p.parent
+            if (flick && flick.contentItem === p && flick.contentY !== undefined && flick.interactive
+                    && flick.contentHeight > flick.height + 1) return flick
+        }
+        return null
+    }
+
+    // A control that takes the keyboard focus inside a scrolling panel is scrolled into view, with a
+    // little room around it, in every panel it sits in.
+    function revealFocus() {
+        const f = window ? window.activeFocusItem : null
+        if (!f) return
+        for (let p = f.parent; p; p = p.parent) {
+            const flick = p.parent
+            if (!flick || flick.contentItem !== p || flick.contentY === undefined || !flick.interactive) continue
+            const r = f.mapToItem(p, 0, 0, f.width, f.height)
+            const room = 12
+            if (r.y < flick.contentY + room) flick.contentY = Math.max(0, r.y - room)
+            else if (r.y + r.height > flick.contentY + flick.height - room)
+                flick.contentY = Math.max(0, Math.min(flick.contentHeight - flick.height, r.y + r.height - flick.height + room))
+        }
     }
 
     // The game's one Escape handler: the top backdrop not already closing runs its Escape action.
@@ -158,6 +199,11 @@ QtObject {
             else if (!yes && onNo) onNo()
         })
         return b
+    }
+
+    function retopPanel() {
+        const b = topModal()
+        topPanel = b ? b.panelItem : null
     }
 
     function removeAllModals() {

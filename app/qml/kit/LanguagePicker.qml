@@ -23,8 +23,9 @@ ComboBox {
     background: Rectangle {
         radius: 23
         color: picker.dark ? "#E61f2a4f" : "#FFFFFF"
-        border.width: picker.activeFocus ? 3 : 2
-        border.color: picker.activeFocus ? Kit.teal : (picker.dark ? "#88FFF4E0" : "#33121a33")
+        border.width: 2
+        FocusRing { target: picker }
+        border.color: (picker.dark ? "#88FFF4E0" : "#33121a33")
     }
     contentItem: Text {
         leftPadding: 18
@@ -61,11 +62,16 @@ ComboBox {
         implicitHeight: Math.min(contentItem.implicitHeight + 8, 420)
         padding: 4
         margins: 8
+        // The list opens at its top, scrolled only as far as the current language needs to be seen.
+        onOpened: list.positionViewAtIndex(Math.max(0, picker.currentIndex), ListView.Contain)
         contentItem: ListView {
+            id: list
             clip: true
             implicitHeight: contentHeight
             model: picker.popup.visible ? picker.delegateModel : null
             currentIndex: picker.highlightedIndex
+            highlightRangeMode: ListView.NoHighlightRange
+            boundsBehavior: Flickable.StopAtBounds
         }
         background: Rectangle { radius: 14; color: Kit.cream; border.color: "#33121a33" }
     }

@@ -12,6 +12,8 @@ Rectangle {
     property string variant: "plain"
     property bool big: false
     property int fontSize: big ? 24 : 18
+    // Room left and right of the label, both sides together.
+    property int pad: 24
 
     signal activated()
 
@@ -26,8 +28,10 @@ Rectangle {
          : variant === "danger" ? Kit.danger
          : variant === "ghost" ? "#E61f2a4f"
          : Kit.cream
-    border.width: activeFocus ? 3 : (variant === "plain" ? 2 : 0)
-    border.color: activeFocus ? Kit.teal : (variant === "ghost" ? "#88FFF4E0" : "#33121a33")
+    border.width: variant === "plain" ? 2 : 0
+    border.color: (variant === "ghost" ? "#88FFF4E0" : "#33121a33")
+
+    FocusRing {}
 
     // A soft drop under raised buttons.
     Rectangle {
@@ -43,10 +47,18 @@ Rectangle {
     Text {
         id: label
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, btn.width - 24)
+        width: Math.min(implicitWidth, btn.width - btn.pad)
+        height: btn.height - 6
         text: btn.text
         font.family: "Jua"
         font.pixelSize: btn.fontSize
+        // A label that does not fit takes a second line and shrinks; only past 60 % of its size is
+        // it cut.
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        fontSizeMode: Text.Fit
+        minimumPixelSize: Math.max(9, Math.round(btn.fontSize * 0.6))
+        verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignHCenter
         color: btn.variant === "teal" || btn.variant === "danger" || btn.variant === "ghost" ? Kit.cream : Kit.navy
@@ -58,11 +70,26 @@ Rectangle {
         return true
     }
 
+    // Inside a panel that scrolls, a press may be the start of a drag: there the button acts when
+    // the pointer comes up on it without the panel having moved, and never when the press turned
+    // into a scroll (the panel then takes the pointer away). The guard is checked at the press.
+    property bool armed: false
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.LeftButton
         cursorShape: Qt.PointingHandCursor
-        onPressed: (mouse) => { mouse.accepted = true; btn.press() }
+        onPressed: (mouse) => {
+            mouse.accepted = true
+            if (Kit.scrollerOf(btn)) btn.armed = Kit.pressAllowed(btn)
+            else btn.press()
+        }
+        onReleased: (mouse) => {
+            const scroller = Kit.scrollerOf(btn)
+            const over = mouse.x >= 0 && mouse.y >= 0 && mouse.x <= width && mouse.y <= height
+            if (btn.armed && over && btn.enabled && (!scroller || !scroller.moving)) btn.activated()
+            btn.armed = false
+        }
+        onCanceled: btn.armed = false
     }
 
     Keys.onPressed: (event) => {

@@ -2,7 +2,8 @@ import QtQuick
 import Pirel
 
 // The toast column: under the top edge by default, above the bottom edge on the day screen, the
-// title, the hub and over any sheet. At the bottom the oldest toast is lowest.
+// title and the hub, and beside the panel of an open sheet or dialog. At the bottom the oldest toast
+// is lowest.
 Item {
     id: layer
     objectName: "layer-toast"
@@ -35,16 +36,26 @@ Item {
 
     ListModel { id: toasts }
 
+    // Over a modal: the larger free band above or below its panel; what does not fit there is not
+    // drawn rather than laid over the panel's buttons.
+    readonly property Item panel: placement === "modal" ? Kit.topPanel : null
+    readonly property real bandAbove: panel ? panel.y - 8 : 0
+    readonly property real bandBelow: panel ? layer.height - panel.y - panel.height - 8 : 0
+    readonly property bool hangs: placement === "top" || (placement === "modal" && bandAbove >= bandBelow)
+
     ListView {
         id: column
         width: Math.min(440, layer.width * 0.92)
-        height: contentHeight
+        height: layer.placement === "modal" ? Math.max(0, Math.min(contentHeight, Math.max(layer.bandAbove, layer.bandBelow) - 8))
+                                             : contentHeight
+        clip: layer.placement === "modal"
         x: Math.round((layer.width - width) / 2)
         y: layer.placement === "top" ? 70
+           : layer.placement === "modal" ? (layer.hangs ? 8 : layer.height - 8 - height)
            : layer.height - (layer.placement === "day" ? 96 : 18) - height
         interactive: false
         spacing: 6
-        verticalLayoutDirection: layer.placement === "top" ? ListView.TopToBottom : ListView.BottomToTop
+        verticalLayoutDirection: layer.hangs ? ListView.TopToBottom : ListView.BottomToTop
         model: toasts
         delegate: ToastItem {
             width: column.width

@@ -72,13 +72,39 @@ ColumnLayout {
         if (finish) finish()
     }
 
-    Text {
+    // The title and the money at hand, which every purchase below spends.
+    Flow {
         Layout.fillWidth: true
-        text: T.t("prep.title")
-        font.family: "Jua"
-        font.pixelSize: 28
-        color: Kit.navy
-        wrapMode: Text.Wrap
+        spacing: 10
+        Text {
+            text: T.t("prep.title")
+            width: Math.min(implicitWidth, parent.width)
+            font.family: "Jua"
+            font.pixelSize: 28
+            color: Kit.navy
+            wrapMode: Text.Wrap
+        }
+        Rectangle {
+            objectName: "prep-money"
+            property string tags: "prep-money chip money"
+            width: moneyRow.implicitWidth + 24
+            height: 36
+            radius: 18
+            color: "#1A121a33"
+            Row {
+                id: moneyRow
+                anchors.centerIn: parent
+                spacing: 6
+                Img { name: "it_coin"; width: 22; height: 22; anchors.verticalCenter: parent.verticalCenter }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: T.t("hud.money") + " " + T.money(sheet.d.money || 0)
+                    font.family: "Jua"
+                    font.pixelSize: 17
+                    color: (sheet.d.money || 0) < 0 ? Kit.danger : Kit.navy
+                }
+            }
+        }
     }
 
     // Weather and the expected guests.
@@ -309,7 +335,7 @@ ColumnLayout {
                     text: T.t("grp." + modelData.id)
                     font.pixelSize: 14
                     color: Kit.navy
-                    elide: Text.ElideRight
+                    wrapMode: Text.Wrap
                 }
                 Text {
                     text: modelData.time + " · " + T.t("grp.people", { n: modelData.size })

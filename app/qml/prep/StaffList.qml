@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Pirel
 
-// The staff list: one row per staff member with level, role or fatigue, perks, outfit, wage and the
-// duty toggle. Shared by the morning sheet and the staff sheet; the sheet that hosts it saves the
-// toggles and redraws itself on `changed`.
+// The staff list: one row per staff member with level, role or fatigue, perks, outfit, wage and,
+// once joined, the duty toggle. Shared by the morning sheet and the staff sheet; the sheet that
+// hosts it saves the toggles and redraws itself on `changed`.
 ColumnLayout {
     id: list
     objectName: "staff-list"
@@ -155,7 +155,10 @@ ColumnLayout {
                         wrapMode: Text.Wrap
                     }
                 }
+                // Only a member who has joined has a duty to toggle; before that the row says
+                // "Not joined yet" and nothing else about duty.
                 PressButton {
+                    visible: row.r.joined
                     Layout.alignment: Qt.AlignTop
                     tags: "tog t-" + row.r.id + (row.r.on ? " on" : " off")
                     enabled: row.r.enabled

@@ -54,28 +54,27 @@ Item {
         Column {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 28; bottomMargin: 64 }
             spacing: 10
-            Text {
+            OutlinedText {
                 width: parent.width
                 text: T.t("app.short")
-                horizontalAlignment: Text.AlignHCenter
+                maxWidth: width
+                font.family: "Gowun Dodum"
                 font.pixelSize: 15
                 font.letterSpacing: 2
                 color: Kit.paleGold
-                style: Text.Outline
                 styleColor: "#CC121a33"
             }
-            Text {
+            OutlinedText {
                 objectName: "cover-title"
                 property string tags: "cover-title"
                 width: parent.width
                 text: T.t("ch." + cover.chapter)
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
+                wrap: true
                 font.family: "Jua"
                 font.pixelSize: 32
                 lineHeight: 1.1
                 color: Kit.cream
-                style: Text.Raised
+                edge: Text.Raised
                 styleColor: "#80000000"
             }
         }

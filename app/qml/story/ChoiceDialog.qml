@@ -6,6 +6,8 @@ import Pirel
 // bold, description in small type). There is no way out but an answer.
 ColumnLayout {
     id: dlg
+    // The first choice holds the keyboard; Tab moves on, Enter or Space picks.
+    readonly property Item initialFocus: choices.count > 0 ? choices.itemAt(0) : null
     property string title
     // { id, label, desc, image }
     property var options: []
@@ -37,6 +39,7 @@ ColumnLayout {
     }
 
     Repeater {
+        id: choices
         model: dlg.options
         delegate: Rectangle {
             id: opt
@@ -48,9 +51,10 @@ ColumnLayout {
             implicitHeight: Math.max(76, texts.implicitHeight + 20)
             radius: 16
             color: mouse.containsMouse || activeFocus ? "#FFFFFF" : "#FFF9EE"
-            border.width: activeFocus ? 3 : 2
-            border.color: activeFocus ? Kit.teal : "#33121a33"
+            border.width: 2
+            border.color: "#33121a33"
             activeFocusOnTab: true
+            FocusRing {}
 
             function press() { if (Kit.pressAllowed(opt)) dlg.pick(modelData.id) }
 

@@ -5,6 +5,8 @@ import Pirel
 // A day closed by order: which closed day it is, what it cost, and how many remain.
 ColumnLayout {
     id: dlg
+    // Enter and Space answer the dialog at once.
+    readonly property Item initialFocus: okButton
     // What the closed day did: { k, m, charge, left }.
     property var result: ({ k: 1, m: 2, charge: 0, left: 0 })
     property Item modal: null
@@ -49,6 +51,7 @@ ColumnLayout {
         color: "#4a5270"
     }
     PressButton {
+        id: okButton
         tags: "closed-ok"
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: 200

@@ -5,6 +5,8 @@ import Pirel
 // The epilogue of the chosen future: its picture, the story of the year after, thanks, and OK.
 ColumnLayout {
     id: dlg
+    // Enter and Space answer the dialog at once.
+    readonly property Item initialFocus: okButton
     property string ending
     property Item modal: null
     signal done()
@@ -46,6 +48,7 @@ ColumnLayout {
         color: "#4a5270"
     }
     PressButton {
+        id: okButton
         tags: "ending-ok"
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: 200

@@ -59,9 +59,10 @@ ColumnLayout {
                 Layout.preferredHeight: sheet.cellWidth * 2 / 3 + 44
                 radius: 12
                 color: held ? "#FFFFFF" : "#EADFCB"
-                border.width: activeFocus ? 3 : 1
-                border.color: activeFocus ? Kit.teal : "#33121a33"
+                border.width: 1
+                border.color: "#33121a33"
                 activeFocusOnTab: held
+                FocusRing {}
                 clip: true
 
                 function press() { if (held && Kit.pressAllowed(cell)) sheet.open(modelData) }

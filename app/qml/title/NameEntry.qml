@@ -54,8 +54,9 @@ ColumnLayout {
         background: Rectangle {
             radius: 16
             color: "#FFFFFF"
-            border.width: field.activeFocus ? 3 : 2
-            border.color: field.activeFocus ? Kit.teal : "#33121a33"
+            border.width: 2
+            border.color: "#33121a33"
+            FocusRing { target: field }
         }
         onAccepted: entry.start()
     }

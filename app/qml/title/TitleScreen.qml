@@ -79,33 +79,28 @@ Item {
             objectName: "logo"
             property string tags: "logo"
             Layout.alignment: Qt.AlignHCenter
-            implicitWidth: Math.min(logoText.implicitWidth, head.width)
+            implicitWidth: logoText.implicitWidth
             implicitHeight: logoText.implicitHeight
             // A soft shadow keeps the logo readable over the moon and the sky.
-            Text {
-                anchors.centerIn: logoText
-                anchors.horizontalCenterOffset: 2
-                anchors.verticalCenterOffset: 4
+            OutlinedText {
+                x: logoText.x + 2
+                y: logoText.y + 4
                 width: logoText.width
                 text: logoText.text
                 font: logoText.font
-                fontSizeMode: logoText.fontSizeMode
-                minimumPixelSize: logoText.minimumPixelSize
-                horizontalAlignment: Text.AlignHCenter
+                maxWidth: logoText.maxWidth
+                edge: Text.Normal
                 color: "#b30b1026"
             }
-            Text {
+            OutlinedText {
                 id: logoText
                 anchors.centerIn: parent
-                width: Math.min(implicitWidth, head.width)
+                width: implicitWidth
                 text: T.t("app.short")
                 font.family: "Jua"
                 font.pixelSize: title.width < 400 ? 54 : 64
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 28
-                horizontalAlignment: Text.AlignHCenter
+                maxWidth: head.width
                 color: Kit.amber
-                style: Text.Outline
                 styleColor: "#5a2f10"
             }
             MouseArea {
@@ -118,8 +113,10 @@ Item {
             id: subtitle
             objectName: "subtitle"
             Layout.fillWidth: true
-            visible: text !== ""
-            text: T.subtitle()
+            readonly property string plain: T.subtitle()
+            visible: plain !== ""
+            textFormat: Text.RichText
+            text: Kit.displayText(plain, font.pixelSize)
             font.family: "Jua"
             font.pixelSize: 26
             horizontalAlignment: Text.AlignHCenter

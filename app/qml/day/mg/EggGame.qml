@@ -14,7 +14,7 @@ GameFrame {
     status: T.t("item.egg") + " " + eggs.good
     over: shown
     grade: T.t(eggs.good >= 5 ? "mg.perfect" : eggs.good >= 3 ? "mg.good" : "mg.miss")
-    reward: T.t("item.egg") + " +" + 2 * eggs.good
+    reward: stockReward("egg", 2 * eggs.good)
     onOk: finished({ good: eggs.good, gold: eggs.gold })
     onQuit: finished({ good: eggs.good, gold: eggs.gold })
 
@@ -51,8 +51,9 @@ GameFrame {
                     width: 46; height: 58; radius: 23
                     color: modelData.colour
                     opacity: modelData.state === "grill" ? 1 : 0.25
-                    border.width: activeFocus ? 3 : modelData.ready ? 2 : 0
-                    border.color: activeFocus ? Kit.teal : Kit.paleGold
+                    border.width: modelData.ready ? 2 : 0
+                    border.color: Kit.paleGold
+                    FocusRing {}
                     activeFocusOnTab: modelData.state === "grill"
                     Accessible.role: Accessible.Button
                     Accessible.name: T.t("item.egg")

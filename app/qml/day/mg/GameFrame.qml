@@ -14,6 +14,15 @@ ColumnLayout {
     property string grade
     property string reward
     default property alias body: bodyBox.data
+    // The game's main action (tap, hold, play): it holds the keyboard from the start, so Space and
+    // Enter play at once.
+    property Item initialFocus: null
+    // The reward line of a game that makes stock: what really goes on the shelf, and a word when
+    // the stock is full and some (or all) of it has no room.
+    function stockReward(item, n) {
+        const added = Math.min(n, Day.stockRoom(item))
+        return T.t("item." + item) + " +" + added + (added < n ? " · " + T.t("mg.stockFull") : "")
+    }
     signal ok()
     signal quit()
     objectName: "mg"
@@ -36,26 +45,35 @@ ColumnLayout {
         Layout.fillWidth: true
         implicitHeight: childrenRect.height
     }
-    PressButton {
-        tags: "mg-quit"
-        visible: !frame.over
-        Layout.alignment: Qt.AlignHCenter
-        text: T.t("mg.quit")
-        onActivated: frame.quit()
-    }
-    ColumnLayout {
-        objectName: "mg-result"
-        visible: frame.over
-        Layout.alignment: Qt.AlignHCenter
-        Text { objectName: "mg-grade"; Layout.alignment: Qt.AlignHCenter; text: frame.grade; font.family: "Jua"; font.pixelSize: 26; color: Kit.navy }
-        Text { objectName: "mg-reward"; Layout.alignment: Qt.AlignHCenter; text: T.t("mg.reward", { r: frame.reward }); font.pixelSize: 16; color: Kit.ink }
+    // Quit while the game runs and the result once it is over share one place of a fixed height, so
+    // nothing in the game moves when the one gives way to the other.
+    Item {
+        Layout.fillWidth: true
+        implicitHeight: Math.max(quitButton.implicitHeight, result.implicitHeight)
         PressButton {
-            id: okBtn
-            tags: "mg-ok"
-            Layout.alignment: Qt.AlignHCenter
-            variant: "primary"
-            text: T.t("ui.ok")
-            onActivated: frame.ok()
+            id: quitButton
+            tags: "mg-quit"
+            visible: !frame.over
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: T.t("mg.quit")
+            onActivated: frame.quit()
+        }
+        ColumnLayout {
+            id: result
+            objectName: "mg-result"
+            anchors.horizontalCenter: parent.horizontalCenter
+            opacity: frame.over ? 1 : 0
+            enabled: frame.over
+            Text { objectName: "mg-grade"; Layout.alignment: Qt.AlignHCenter; text: frame.grade; font.family: "Jua"; font.pixelSize: 26; color: Kit.navy }
+            Text { objectName: "mg-reward"; Layout.alignment: Qt.AlignHCenter; text: T.t("mg.reward", { r: frame.reward }); font.pixelSize: 16; color: Kit.ink }
+            PressButton {
+                id: okBtn
+                tags: "mg-ok"
+                Layout.alignment: Qt.AlignHCenter
+                variant: "primary"
+                text: T.t("ui.ok")
+                onActivated: frame.ok()
+            }
         }
     }
     onOverChanged: if (over) focusTimer.start()

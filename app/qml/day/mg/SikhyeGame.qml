@@ -7,13 +7,14 @@ GameFrame {
     property Item modal: null
     property string tags: "mg mg-sikhye"
     signal finished(var result)
+    initialFocus: hold
     icon: "it_sikhye"
     title: T.t("mg.sikhye.title")
     help: T.t("mg.sikhye.help")
     status: Math.min(3, cup.pour + 1) + " / 3"
     over: cup.over
     grade: T.t(cup.score >= 10 ? "mg.perfect" : cup.score >= 4 ? "mg.good" : "mg.miss")
-    reward: T.t("item.sikhye") + " +" + cup.score
+    reward: stockReward("sikhye", cup.score)
     onOk: finished(cup.score)
     onQuit: finished(cup.score)
 
@@ -46,16 +47,18 @@ GameFrame {
             border.width: 3
             border.color: Kit.navy
             clip: true
+            // The drink fills the inside of the glass; the outline stays drawn over its edge.
             Rectangle {
                 objectName: "cup-fill"
-                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                height: parent.height * Math.min(100, cup.fill * 100) / 100
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: glass.border.width }
+                height: (parent.height - 2 * glass.border.width) * Math.min(100, cup.fill * 100) / 100
+                radius: Math.max(0, glass.radius - glass.border.width)
                 color: "#e9c98f"
             }
             Rectangle {
                 objectName: "cup-line"
                 width: parent.width; height: 2
-                y: parent.height * (1 - cup.line)
+                y: glass.border.width + (parent.height - 2 * glass.border.width) * (1 - cup.line) - 1
                 color: Kit.coral
             }
             Text { objectName: "cup-rice"; anchors.bottom: parent.bottom; anchors.horizontalCenter: parent.horizontalCenter; text: "·.·.·"; color: "#fff4e0" }
@@ -69,8 +72,7 @@ GameFrame {
             width: 200; height: 60; radius: 30
             color: cup.pouring ? Kit.coral : Kit.amber
             activeFocusOnTab: true
-            border.width: activeFocus ? 3 : 0
-            border.color: Kit.teal
+            FocusRing {}
             Accessible.role: Accessible.Button
             Accessible.name: T.t("mg.hold")
             Text { anchors.centerIn: parent; text: T.t("mg.hold"); font.family: "Jua"; font.pixelSize: 22; color: Kit.navy }

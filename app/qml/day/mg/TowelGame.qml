@@ -9,6 +9,7 @@ GameFrame {
     property bool shown: false
     property int showing: -1
     signal finished(var result)
+    initialFocus: playButton
     signal secretFound()
     icon: "it_towel"
     title: T.t("mg.towel.title")
@@ -16,7 +17,7 @@ GameFrame {
     status: towel.phase === "show" ? T.t("mg.watch") : towel.phase === "input" ? T.t("mg.your") : ""
     over: shown
     grade: T.t(towel.sequences >= 3 ? "mg.perfect" : towel.sequences >= 1 ? "mg.good" : "mg.miss")
-    reward: T.t("item.towel") + " +" + towel.towels
+    reward: stockReward("towel", towel.towels)
     onOk: finished(towel.towels)
     onQuit: finished(towel.towels)
 
@@ -130,9 +131,12 @@ GameFrame {
                 }
             }
         }
+        // Play keeps its place once pressed, so the pad above does not jump.
         PressButton {
+            id: playButton
             tags: "mg-play"
-            visible: towel.phase === "idle"
+            opacity: towel.phase === "idle" ? 1 : 0
+            enabled: towel.phase === "idle"
             anchors.horizontalCenter: parent.horizontalCenter
             variant: "primary"
             text: T.t("mg.play")

@@ -7,6 +7,7 @@ GameFrame {
     property Item modal: null
     property string tags: "mg mg-valve"
     signal finished(var result)
+    initialFocus: tapButton
     icon: "it_wrench"
     title: T.t("mg.boiler.title")
     help: T.t("mg.boiler.help")
@@ -78,6 +79,7 @@ GameFrame {
             }
         }
         PressButton {
+            id: tapButton
             tags: "mg-tap"
             visible: !valve.over
             anchors.horizontalCenter: parent.horizontalCenter
