@@ -1,21 +1,11 @@
 #include "app/bridge/owner_name.hpp"
 
+#include "engine/record/owner_name.hpp"
+
 namespace pirel::app {
 
 QString sanitizeOwnerName(const QString& typed) {
-  QString kept;
-  kept.reserve(typed.size());
-  for (const QChar ch : typed) {
-    if (ch.unicode() <= 0x1F || ch == QLatin1Char('<') || ch == QLatin1Char('>')) continue;
-    kept.append(ch);
-  }
-  kept = kept.trimmed();
-  if (kept.size() > kOwnerNameMax) {
-    qsizetype cut = kOwnerNameMax;
-    if (kept[cut - 1].isHighSurrogate()) --cut;
-    kept.truncate(cut);
-  }
-  return kept;
+  return QString::fromStdString(cleanOwnerName(typed.toStdString()));
 }
 
 bool isAuntName(const QString& name) {

@@ -4,10 +4,9 @@
 
 namespace pirel::app {
 
-inline constexpr int kOwnerNameMax = 12;
-
-// Control characters and "<" ">" removed, trimmed, cut to 12 UTF-16 units (never half a surrogate
-// pair). Empty when nothing is left: the caller then uses `ui.nameDefault`.
+// The engine's cleanOwnerName: control characters and "<" ">" removed, trimmed, cut to 12 UTF-16
+// units (never half a surrogate pair). Empty when nothing is left: the caller then uses
+// `ui.nameDefault`.
 QString sanitizeOwnerName(const QString& typed);
 
 // Naming the owner after aunt Yeonhwa ("연화", "이모", "yeonhwa" in any case) is an easter egg.

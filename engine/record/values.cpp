@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace pirel {
 
@@ -10,9 +11,26 @@ namespace {
 const Json kNull;
 }
 
-double roundHalfUp(double x) { return std::floor(x + 0.5); }
+double roundHalfUp(double x) {
+  // Not floor(x + 0.5): that sum is itself rounded, which turns 0.49999999999999994 into 1 and
+  // moves odd integers above 2^52 to the next even one. x - floor(x) is exact except inside
+  // (-0.5, 0), where it lies above one half either way, so the comparison never errs. NaN and the
+  // infinities pass through (inf - inf is NaN, which compares false).
+  double r = std::floor(x);
+  if (x - r >= 0.5) r += 1;
+  // -0.3 rounds to 0, not -0, so no text ever reads "-0".
+  return r == 0 ? 0.0 : r;
+}
 
-std::int64_t roundToInt(double x) { return static_cast<std::int64_t>(roundHalfUp(x)); }
+std::int64_t roundToInt(double x) {
+  const double r = roundHalfUp(x);
+  // Casting NaN or a double beyond the 64-bit range is undefined: NaN reads as 0, the rest saturates.
+  constexpr double kTwo63 = 9223372036854775808.0;
+  if (std::isnan(r)) return 0;
+  if (r >= kTwo63) return std::numeric_limits<std::int64_t>::max();
+  if (r < -kTwo63) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(r);
+}
 
 bool finiteNumber(const Json& v, double& out) {
   if (!v.is_number()) return false;

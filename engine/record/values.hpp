@@ -11,7 +11,9 @@ namespace pirel {
 
 using Json = nlohmann::json;
 
-// Rounding to the nearest integer with halves toward positive infinity.
+// Rounding to the nearest integer with halves toward positive infinity (2.5 -> 3, -2.5 -> -2),
+// exact for every double. NaN and infinities pass through roundHalfUp; roundToInt gives 0 for NaN
+// and saturates at the ends of the 64-bit range.
 double roundHalfUp(double x);
 std::int64_t roundToInt(double x);
 

@@ -1,5 +1,6 @@
 #include "day_screen_test.hpp"
 
+#include <cmath>
 #include <functional>
 
 #include <QSignalSpy>
@@ -458,16 +459,19 @@ void DayScreenTest::eventWidgetsComeAndGo() {
   groupArrives(d.save(), d.s(), "soccer");
   QTRY_VERIFY(d.tagged(QStringLiteral("tour-bus sc-local")));
   QVERIFY(d.h.find(QStringLiteral("phase-banner")));
-  QTRY_VERIFY(d.h.find(QStringLiteral("tut-hand")));
-  auto aimOf = [&] { return d.h.find(QStringLiteral("tut-hand"))->property("aim").value<QQuickItem*>(); };
-  QCOMPARE(tagsOf(aimOf()).value(0), QStringLiteral("grp-card"));
-  // The cards are drawn anew as their rings run down; the hand stays with the group's card as long
-  // as the group waits (staff may check it in meanwhile).
+  // The hand stands under the group's card, also after the cards are drawn anew as their rings run
+  // down (as long as the group waits: staff may check it in meanwhile).
+  auto underTheCard = [&] {
+    QQuickItem* hand = d.h.find(QStringLiteral("tut-hand"));
+    QQuickItem* card = d.tagged(QStringLiteral("grp-card"));
+    if (!hand || !card) return false;
+    const QRectF h = hand->mapRectToScene(QRectF(0, 0, hand->width(), hand->height()));
+    const QRectF c = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+    return std::abs(h.center().x() - c.center().x()) < 2 && h.top() >= c.bottom() - 8 && h.top() <= c.bottom() + 10;
+  };
+  QTRY_VERIFY(underTheCard());
   settle(1500);
-  if (d.tagged(QStringLiteral("grp-card"))) {
-    QVERIFY(d.h.find(QStringLiteral("tut-hand")));
-    QCOMPARE(tagsOf(aimOf()).value(0), QStringLiteral("grp-card"));
-  }
+  if (d.tagged(QStringLiteral("grp-card"))) QTRY_VERIFY(underTheCard());
   QTRY_VERIFY_WITH_TIMEOUT(!d.tagged(QStringLiteral("tour-bus")), 6000);
 
   // The delivery driver brings the goods, says so, and leaves.

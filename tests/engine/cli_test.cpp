@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -46,9 +48,30 @@ std::string tables() {
   // A fixture table folder so the test does not depend on the game's texts.
   const auto dir = scratch("i18n");
   std::filesystem::create_directories(dir);
-  std::ofstream(dir / "ko.json") << R"({"ui.won":"{n}원","ui.hello":"안녕 {name}"})";
-  std::ofstream(dir / "en.json") << R"({"ui.won":"{n} won","ui.hello":"Hello {name}"})";
+  std::ofstream(dir / "ko.json") << R"({"ui.won":"{n}원","ui.hello":"안녕 {name}","ui.nameDefault":"주인장"})";
+  std::ofstream(dir / "en.json") << R"({"ui.won":"{n} won","ui.hello":"Hello {name}","ui.nameDefault":"Boss"})";
   return dir.string();
+}
+
+// Runs pirel-cli and keeps what it wrote to standard error; standard output must stay empty.
+Result cliError(const std::string& args, const std::string& input) {
+  const auto in = scratch("stdin");
+  const auto out = scratch("stdout");
+  std::ofstream(in, std::ios::binary) << input;
+  Result r = runCommand(std::string(PIREL_CLI) + " " + args + " < " + in.string() + " 2>&1 >" + out.string());
+  std::ifstream written(out, std::ios::binary);
+  const std::string stdoutText((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(stdoutText, "") << args;
+  return r;
+}
+
+// A saved record to feed the commands that read one.
+std::string newRecord() { return cli("new --name T --lang en --now 0").out; }
+
+// The packaged language table's text for a key.
+std::string packagedText(const std::string& lang, const std::string& key) {
+  std::ifstream in(std::string(PIREL_SOURCE_DIR) + "/assets/i18n/" + lang + ".json", std::ios::binary);
+  return nlohmann::json::parse(in).at(key).get<std::string>();
 }
 
 }  // namespace
@@ -131,4 +154,134 @@ TEST(Cli, TextNumbersAndLanguages) {
   EXPECT_EQ(cli("number --lang zz 1234.5").out, "1,235\n");
   EXPECT_EQ(cli("detect-lang zh-HK en").out, "zh-TW\n");
   EXPECT_EQ(cli("detect-lang nl").out, "en\n");
+}
+
+TEST(Cli, ImpossibleValuesAreRefusedWithOneLineAndTheUsage) {
+  struct Case {
+    const char* args;
+    const char* names;  // what the message must name
+  };
+  const Case cases[] = {
+      // The clock: a finite number of milliseconds a record can hold.
+      {"new --name a --lang ko --now nan", "--now"},
+      {"new --name a --lang ko --now inf", "--now"},
+      {"new --name a --lang ko --now -1e400", "--now"},
+      {"new --name a --lang ko --now 1e400", "--now"},
+      {"new --name a --lang ko --now -1", "--now"},
+      {"new --name a --lang ko --now 9000000000000001", "--now"},
+      {"new --name a --lang ko --now 0x10", "--now"},
+      {"new --name a --lang ko --now ' 5'", "--now"},
+      {"new --name a --lang ko --now ''", "--now"},
+      {"new --name a --lang ko --now 5ms", "--now"},
+      {"new --name a --lang ko --now 1 --now 2", "--now"},
+      {"new --name a --lang ko --now \"$(printf '1\\n2')\"", "--now"},  // a line break cannot split the message
+      {"sanitize --now nan", "--now"},
+      {"derive --now infinity", "--now"},
+      {"simulate --seed 1 --date 2026-03-16 --now -5", "--now"},
+      // Numbers to write.
+      {"number --lang en nan", "VALUE"},
+      {"number --lang en inf", "VALUE"},
+      {"number --lang en 1e400", "VALUE"},
+      {"money --lang en -inf", "VALUE"},
+      // Seeds and day counts: whole numbers in their range.
+      {"plan --seed -1", "--seed"},
+      {"plan --seed 4294967296", "--seed"},
+      {"plan --seed 99999999999999999999999", "--seed"},
+      {"plan --seed 1.5", "--seed"},
+      {"plan --seed 1e3", "--seed"},
+      {"plan --seed abc", "--seed"},
+      {"plan --seed nan", "--seed"},
+      {"simulate --seed 1 --days 0", "--days"},
+      {"simulate --seed 1 --days -3", "--days"},
+      {"simulate --seed 1 --days 100001", "--days"},
+      {"simulate --seed 1 --days 99999999999999999999", "--days"},
+      {"simulate --seed 1 --days 2.5", "--days"},
+      // Dates that do not exist.
+      {"plan --seed 1 --date 2026-02-31", "--date"},
+      {"plan --seed 1 --date 2026-13-01", "--date"},
+      {"plan --seed 1 --date 2026-00-10", "--date"},
+      {"plan --seed 1 --date 2026-04-31", "--date"},
+      {"plan --seed 1 --date 2026-01-00", "--date"},
+      {"plan --seed 1 --date 2025-02-29", "--date"},  // not a leap year
+      {"plan --seed 1 --date 2100-02-29", "--date"},  // nor is a century not divisible by 400
+      {"plan --seed 1 --date garbage", "--date"},
+      {"plan --seed 1 --date 2026-1-1", "--date"},
+      {"simulate --seed 1 --date 2026-02-30", "--date"},
+      // Words from a fixed list.
+      {"derive --weather sunny", "--weather"},
+      {"costs --weather sunny", "--weather"},
+      {"simulate --seed 1 --bot wizard", "--bot"},
+  };
+  const std::string record = newRecord();
+  for (const auto& c : cases) {
+    const Result r = cliError(c.args, record);
+    EXPECT_EQ(r.code, 2) << c.args;
+    // One line that names the value, then the command's usage.
+    const auto firstEnd = r.out.find('\n');
+    ASSERT_NE(firstEnd, std::string::npos) << c.args;
+    const std::string message = r.out.substr(0, firstEnd);
+    const std::string command = std::string(c.args).substr(0, std::string(c.args).find(' '));
+    EXPECT_EQ(message.rfind("pirel-cli " + command + ": ", 0), 0u) << message;
+    EXPECT_NE(message.find(c.names), std::string::npos) << message;
+    EXPECT_EQ(r.out.substr(firstEnd + 1).rfind("usage: pirel-cli " + command + " ", 0), 0u) << c.args << ": " << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2) << c.args << ": " << r.out;
+  }
+}
+
+TEST(Cli, ValuesAtTheEdgesOfTheirRangeAreAccepted) {
+  const std::string record = newRecord();
+  for (const char* args : {"plan --seed 0 --date 2024-02-29", "plan --seed 4294967295 --date 2000-02-29",
+                           "plan --seed +7 --date 2026-12-31", "costs --weather snow", "derive --weather cold --now 0"}) {
+    EXPECT_EQ(cli(args, record).code, 0) << args;
+  }
+  const std::pair<const char*, double> clocks[] = {
+      {"0", 0}, {"9000000000000000", 9e15}, {"1.5e3", 1500}, {"+5", 5}, {"1e-400", 0}, {"2.25", 2.25},
+  };
+  for (const auto& [now, expected] : clocks) {
+    const Result r = cli(std::string("new --name a --lang en --now ") + now);
+    ASSERT_EQ(r.code, 0) << now;
+    EXPECT_EQ(nlohmann::json::parse(r.out)["lastSeen"].get<double>(), expected) << now;
+  }
+}
+
+TEST(Cli, NumberTextRoundsExactlyWithHalvesUp) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"0.49999999999999994", "0"}, {"0.5", "1"}, {"-0.5", "0"}, {"-0.3", "0"}, {"2.5", "3"}, {"-2.5", "-2"},
+      {"1234.5", "1,235"}, {"4503599627370497", "4,503,599,627,370,497"}, {"-4503599627370497", "-4,503,599,627,370,497"},
+  };
+  for (const auto& [value, expected] : cases) {
+    EXPECT_EQ(cli(std::string("number --lang en ") + value).out, std::string(expected) + "\n") << value;
+  }
+}
+
+TEST(Cli, NewCleansTheNameAsNameEntryDoes) {
+  const std::string dir = tables();
+  struct Case {
+    const char* name;  // a shell word
+    const char* lang;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"'  Milo  '", "en", "Milo"},
+      {"'<b>Milo</b>'", "en", "bMilo/b"},
+      {"\"$(printf 'Mi\\tl\\001o')\"", "en", "Milo"},
+      {"abcdefghijklmnop", "en", "abcdefghijkl"},
+      {"가나다라마바사아자차카타파하", "ko", "가나다라마바사아자차카타"},
+      {"'  <>  '", "en", "Boss"},  // nothing left: the language's default owner name
+      {"'  <>  '", "ko", "주인장"},
+      {"''", "en", "Boss"},
+      {"'<>'", "xx", "Boss"},      // an unknown language is English
+  };
+  for (const auto& c : cases) {
+    const Result r = cli(std::string("new --tables ") + dir + " --now 0 --lang " + c.lang + " --name " + c.name);
+    ASSERT_EQ(r.code, 0) << c.name;
+    EXPECT_EQ(nlohmann::json::parse(r.out)["name"], c.expected) << c.name;
+  }
+
+  // Without --tables the game's own texts give the default, in `new` and in a simulated new game.
+  EXPECT_EQ(nlohmann::json::parse(cli("new --name ' ' --lang en").out)["name"], packagedText("en", "ui.nameDefault"));
+  const auto out = scratch("simulated.json");
+  ASSERT_EQ(cli("simulate --name '<>' --seed 1 --bot idle --date 2026-03-16 --out " + out.string()).code, 0);
+  std::ifstream in(out, std::ios::binary);
+  EXPECT_EQ(nlohmann::json::parse(in)["name"], packagedText("ko", "ui.nameDefault"));
 }

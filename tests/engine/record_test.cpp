@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/content/goods.hpp"
 #include "engine/content/rooms.hpp"
+#include "engine/record/owner_name.hpp"
 #include "engine/record/save_record.hpp"
+#include "engine/record/values.hpp"
 
 using namespace pirel;
 
@@ -326,6 +331,88 @@ TEST(Sanitize, NameKeepsSixteenUtf16Units) {
   EXPECT_EQ(load({{"name", "abcdefghijklmno😀"}}).name, "abcdefghijklmno");
   EXPECT_EQ(load({{"name", "abcdefghijklmn😀"}}).name, "abcdefghijklmn😀");
   EXPECT_EQ(load({{"name", 42}}).name, "");
+}
+
+TEST(Rounding, NearestIntegerWithHalvesUpIsExactForEveryDouble) {
+  struct Case {
+    double x;
+    std::int64_t expected;
+  };
+  const Case cases[] = {
+      {0.49999999999999994, 0},                  // the largest double below one half
+      {-0.49999999999999994, 0},
+      {0.5, 1},
+      {-0.5, 0},
+      {2.5, 3},                                  // halves go up, not to even
+      {-2.5, -2},
+      {1.5, 2},
+      {-1.5, -1},
+      {1234.5, 1235},
+      {-1234.5, -1234},
+      {2.4999999999999996, 2},                   // the largest double below 2.5
+      {-0.3, 0},
+      {0, 0},
+      {-1, -1},
+      {4503599627370495.5, 4503599627370496},    // 2^52 - 0.5: the last half a double can hold
+      {4503599627370497.0, 4503599627370497},    // 2^52 + 1: whole numbers from here on stay as they are
+      {-4503599627370497.0, -4503599627370497},
+      {9007199254740993.0, 9007199254740992},    // 2^53 + 1 is read as 2^53 and stays there
+      {9007199254740994.0, 9007199254740994},
+      {-9007199254740995.0, -9007199254740996},  // read as the even neighbour, then kept
+      {4611686018427387904.0, 4611686018427387904},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(roundToInt(c.x), c.expected) << c.x;
+    EXPECT_EQ(roundHalfUp(c.x), static_cast<double>(c.expected)) << c.x;
+  }
+  // A rounded small negative is zero, never a negative zero that would read "-0".
+  EXPECT_FALSE(std::signbit(roundHalfUp(-0.3)));
+  EXPECT_FALSE(std::signbit(roundHalfUp(-0.5)));
+}
+
+TEST(Rounding, NonFiniteValuesPassThroughOrSaturate) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+  EXPECT_TRUE(std::isnan(roundHalfUp(std::nan(""))));
+  EXPECT_EQ(roundHalfUp(kInf), kInf);
+  EXPECT_EQ(roundHalfUp(-kInf), -kInf);
+  const std::pair<double, std::int64_t> cases[] = {
+      {std::nan(""), 0}, {kInf, kMax}, {-kInf, kMin}, {1e19, kMax}, {-1e19, kMin}, {-9223372036854775808.0, kMin},
+  };
+  for (const auto& [x, expected] : cases) EXPECT_EQ(roundToInt(x), expected) << x;
+}
+
+TEST(Rounding, RoundedLoadRulesUseTheExactRounding) {
+  EXPECT_EQ(load({{"buzz", {{"pct", 0.49999999999999994}, {"days", 1}}}}).buzz.pct, 0);
+  EXPECT_EQ(load({{"buzz", {{"pct", 39.5}, {"days", 1}}}}).buzz.pct, 40);
+}
+
+TEST(OwnerName, CleanedAsNameEntryCleansIt) {
+  struct Case {
+    std::string typed;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"하늘", "하늘"},
+      {"  Milo  ", "Milo"},
+      {"<b>Milo</b>", "bMilo/b"},
+      {std::string("Mi\0lo", 5), "Milo"},        // U+0000 too
+      {"\tMi\nlo\x1f\r", "Milo"},                // every control character up to U+001F
+      {"Mi\x7Flo", "Mi\x7Flo"},                  // DEL is not among them
+      {"\u3000\u00A0Milo\u2003\uFEFF", "Milo"},  // ideographic, no-break, em space and BOM trim
+      {"Mi lo", "Mi lo"},                        // inner spaces stay
+      {" <>\t ", ""},                            // nothing left: the caller's default
+      {"", ""},
+      {"abcdefghijklmnop", "abcdefghijkl"},      // the first 12
+      {"가나다라마바사아자차카타파하", "가나다라마바사아자차카타"},
+      {"abcdefghijk😀", "abcdefghijk"},           // an emoji is two units, never cut in half
+      {"abcdefghij😀", "abcdefghij😀"},
+      {"<<<<<<<<<<<<abc", "abc"},                // removal comes before the cut
+      {"          abc", "abc"},                  // and so does trimming
+      {"abcdefghijk  xyz", "abcdefghijk "},      // the cut comes last, after trimming
+  };
+  for (const auto& c : cases) EXPECT_EQ(cleanOwnerName(c.typed), c.expected) << c.typed;
 }
 
 TEST(SaveText, RoundTripsAFullyPopulatedRecord) {

@@ -1,14 +1,113 @@
 #include "cli.hpp"
 
+#include "engine/meta/clock.hpp"
+#include "engine/record/owner_name.hpp"
 #include "engine/record/save_record.hpp"
 
+#include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 
 namespace pirel::cli {
+
+std::string inQuotes(std::string_view text) {
+  std::string out = "'";
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02X", b);
+      out += buf;
+    } else {
+      out += c;
+    }
+  }
+  return out + "'";
+}
+
+namespace {
+
+// from_chars takes no leading "+", which people type; one is allowed before a digit or a point.
+std::string_view withoutPlus(std::string_view text) {
+  if (text.size() > 1 && text[0] == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
+  return text;
+}
+
+std::optional<double> readNumber(std::string_view text) {
+  const std::string_view t = withoutPlus(text);
+  double d = 0;
+  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), d);
+  if (end != t.data() + t.size()) return std::nullopt;
+  if (ec == std::errc::result_out_of_range) {
+    // Too large is refused; too small to tell from zero is still a number (1e-400 reads as 0).
+    d = std::strtod(std::string(t).c_str(), nullptr);
+  } else if (ec != std::errc()) {
+    return std::nullopt;
+  }
+  if (!std::isfinite(d)) return std::nullopt;
+  return d;
+}
+
+std::string rangeText(double min, double max) {
+  constexpr double kAll = std::numeric_limits<double>::max();
+  if (min <= -kAll && max >= kAll) return "";
+  return " from " + plainNumber(min) + " to " + plainNumber(max);
+}
+
+}  // namespace
+
+double parseNumber(std::string_view what, std::string_view text, double min, double max) {
+  const auto d = readNumber(text);
+  if (!d || *d < min || *d > max) {
+    throw UsageError(std::string(what) + " takes a number" + rangeText(min, max) + ", not " + inQuotes(text));
+  }
+  return *d;
+}
+
+std::int64_t parseInteger(std::string_view what, std::string_view text, std::int64_t min, std::int64_t max) {
+  const std::string_view t = withoutPlus(text);
+  std::int64_t v = 0;
+  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (t.empty() || ec != std::errc() || end != t.data() + t.size() || v < min || v > max) {
+    throw UsageError(std::string(what) + " takes a whole number from " + std::to_string(min) + " to " +
+                     std::to_string(max) + ", not " + inQuotes(text));
+  }
+  return v;
+}
+
+LocalDate parseDate(std::string_view what, std::string_view text) {
+  const auto refuse = [&] { return UsageError(std::string(what) + " takes a real date as YYYY-MM-DD, not " + inQuotes(text)); };
+  if (!isDateKey(text)) throw refuse();
+  const auto digits = [&](std::size_t at, std::size_t n) {
+    int v = 0;
+    for (std::size_t i = at; i < at + n; ++i) v = v * 10 + (text[i] - '0');
+    return v;
+  };
+  const LocalDate date{digits(0, 4), digits(5, 2), digits(8, 2)};
+  // A month or day that does not exist (2026-13-01, 2026-02-31) comes back from the day count as
+  // another date.
+  const LocalDate back = civilFromDays(daysFromCivil(date));
+  if (back.year != date.year || back.month != date.month || back.day != date.day) throw refuse();
+  return date;
+}
+
+std::string parseChoice(std::string_view what, std::string_view text, std::span<const std::string_view> choices) {
+  for (const std::string_view c : choices) {
+    if (c == text) return std::string(c);
+  }
+  std::string list;
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    if (i != 0) list += i + 1 == choices.size() ? " or " : ", ";
+    list += choices[i];
+  }
+  throw UsageError(std::string(what) + " takes " + list + ", not " + inQuotes(text));
+}
 
 std::optional<std::string> Args::option(std::string_view name) const {
   const auto it = options.find(name);
@@ -20,17 +119,37 @@ std::string Args::optionOr(std::string_view name, std::string fallback) const {
   return option(name).value_or(std::move(fallback));
 }
 
-double Args::number(std::string_view name, double fallback) const {
-  const auto v = option(name);
-  if (!v) return fallback;
-  char* end = nullptr;
-  const double d = std::strtod(v->c_str(), &end);
-  if (v->empty() || *end != '\0') throw UsageError(std::string(name) + " takes a number, not '" + *v + "'");
-  return d;
+std::string Args::required(std::string_view name) const {
+  auto v = option(name);
+  if (!v) throw UsageError(std::string(name) + " is required");
+  return std::move(*v);
 }
 
+double Args::number(std::string_view name, double min, double max, double fallback) const {
+  const auto v = option(name);
+  return v ? parseNumber(name, *v, min, max) : fallback;
+}
+
+std::int64_t Args::integer(std::string_view name, std::int64_t min, std::int64_t max, std::int64_t fallback) const {
+  const auto v = option(name);
+  return v ? parseInteger(name, *v, min, max) : fallback;
+}
+
+std::optional<LocalDate> Args::date(std::string_view name) const {
+  const auto v = option(name);
+  if (!v) return std::nullopt;
+  return parseDate(name, *v);
+}
+
+std::string Args::choice(std::string_view name, std::span<const std::string_view> choices, std::string_view fallback) const {
+  const auto v = option(name);
+  return v ? parseChoice(name, *v, choices) : std::string(fallback);
+}
+
+double Args::now() const { return number("--now", kNowMin, kNowMax, 0); }
+
 std::string Args::inputArg() const {
-  if (positional.size() > 1) throw UsageError("unexpected argument '" + positional[1] + "'");
+  if (positional.size() > 1) throw UsageError("unexpected argument " + inQuotes(positional[1]));
   return positional.empty() ? "-" : positional[0];
 }
 
@@ -41,9 +160,9 @@ std::string readInput(const std::string& path) {
     return buf.str();
   }
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw UsageError("cannot read '" + path + "'");
+  if (!in) throw UsageError("cannot read " + inQuotes(path));
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw UsageError("cannot read '" + path + "'");
+  if (in.bad()) throw UsageError("cannot read " + inQuotes(path));
   return text;
 }
 
@@ -58,5 +177,31 @@ void printJson(const nlohmann::json& value) {
 }
 
 std::string tablesDir(const Args& args) { return args.optionOr("--tables", std::string(PIREL_SOURCE_DIR) + "/assets/i18n"); }
+
+namespace {
+
+std::optional<std::string> readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+TextState loadTexts(const Args& args, std::string_view code) {
+  const std::string dir = tablesDir(args);
+  TextState state;
+  if (const auto ko = readFile(dir + "/ko.json")) {
+    if (auto table = parseTextTable(*ko)) state.ko = std::move(*table);
+  }
+  loadLanguage(state, code, [&](std::string_view c) { return readFile(dir + "/" + std::string(c) + ".json"); });
+  return state;
+}
+
+std::string ownerNameOption(const Args& args, std::string_view lang) {
+  std::string name = cleanOwnerName(args.required("--name"));
+  if (name.empty()) name = lookupText(loadTexts(args, lang), "ui.nameDefault");
+  return name;
+}
 
 }  // namespace pirel::cli

@@ -1,7 +1,9 @@
 #pragma once
 // The shared frame of pirel-cli's subcommands: argument parsing, input reading and the command table.
+#include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -10,6 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/record/game_save.hpp"
+#include "engine/record/values.hpp"
+#include "engine/text/texts.hpp"
 
 namespace pirel::cli {
 
@@ -18,14 +22,43 @@ struct UsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A value typed by the user, quoted for a one-line message: control characters are escaped so a
+// value holding a line break cannot split the message.
+std::string inQuotes(std::string_view text);
+
+// The checked readers of values given as text, one per kind; every option and argument goes through
+// them. `what` names the value in the message ("--seed", "VALUE"). Each refuses anything else with a
+// usage error that says what it takes.
+// A finite decimal number from min to max ("1.5", "-2", "1e3"; not "nan", "inf", "0x10" or " 5").
+double parseNumber(std::string_view what, std::string_view text, double min, double max);
+// A whole number from min to max, written in decimal digits with an optional sign.
+std::int64_t parseInteger(std::string_view what, std::string_view text, std::int64_t min, std::int64_t max);
+// A calendar date that exists, as YYYY-MM-DD.
+LocalDate parseDate(std::string_view what, std::string_view text);
+// One of the given words.
+std::string parseChoice(std::string_view what, std::string_view text, std::span<const std::string_view> choices);
+
+// The clock in wall-clock milliseconds: the range a saved record keeps its times in.
+inline constexpr double kNowMin = 0;
+inline constexpr double kNowMax = 9e15;
+// The day's weather, as the rules name it.
+inline constexpr std::string_view kWeathers[] = {"mild", "hot", "rain", "cold", "snow"};
+
 struct Args {
   std::vector<std::string> positional;
   std::map<std::string, std::string, std::less<>> options;  // "--name" -> value
 
   std::optional<std::string> option(std::string_view name) const;
   std::string optionOr(std::string_view name, std::string fallback) const;
-  // A numeric option; a value that is not a number is a usage error.
-  double number(std::string_view name, double fallback) const;
+  // The value of an option that must be given.
+  std::string required(std::string_view name) const;
+  // An option read by its kind's parser; `fallback` when it is absent.
+  double number(std::string_view name, double min, double max, double fallback) const;
+  std::int64_t integer(std::string_view name, std::int64_t min, std::int64_t max, std::int64_t fallback) const;
+  std::optional<LocalDate> date(std::string_view name) const;
+  std::string choice(std::string_view name, std::span<const std::string_view> choices, std::string_view fallback) const;
+  // --now: the clock in milliseconds, 0 when absent.
+  double now() const;
   // The single optional input argument (FILE or -); more is a usage error.
   std::string inputArg() const;
 };
@@ -49,5 +82,11 @@ void printJson(const nlohmann::json& value);
 
 // The folder of the language tables: --tables DIR, else the packaged assets/i18n.
 std::string tablesDir(const Args& args);
+// The text state the game would have after loading the language: Korean underneath, the language's
+// own table over it. A missing table leaves the keys to show through, as in the game.
+TextState loadTexts(const Args& args, std::string_view code);
+// --name cleaned as the game's name entry cleans it; nothing left gives `ui.nameDefault` of the
+// language.
+std::string ownerNameOption(const Args& args, std::string_view lang);
 
 }  // namespace pirel::cli

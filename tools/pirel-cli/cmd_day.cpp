@@ -1,6 +1,5 @@
 // Days: the plan of the record's next day, and whole days played headless by a bot and settled.
 #include <chrono>
-#include <cmath>
 #include <ctime>
 #include <fstream>
 
@@ -19,20 +18,12 @@ namespace {
 using Json = nlohmann::json;
 
 std::uint32_t seedOption(const Args& args) {
-  if (!args.option("--seed")) throw UsageError("--seed is required");
-  const double v = args.number("--seed", 0);
-  if (v < 0 || v > 4294967295.0 || std::floor(v) != v) throw UsageError("--seed takes a whole number from 0 to 4294967295");
-  return static_cast<std::uint32_t>(v);
+  return static_cast<std::uint32_t>(parseInteger("--seed", args.required("--seed"), 0, 4294967295));
 }
 
 // --date, else the local date of the machine's clock.
 LocalDate dateOption(const Args& args) {
-  if (const auto d = args.option("--date")) {
-    if (!isDateKey(std::string_view(*d))) throw UsageError("--date takes YYYY-MM-DD, not '" + *d + "'");
-    const LocalDate date{std::stoi(d->substr(0, 4)), std::stoi(d->substr(5, 2)), std::stoi(d->substr(8, 2))};
-    if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31) throw UsageError("--date '" + *d + "' is not a date");
-    return date;
-  }
+  if (const auto d = args.date("--date")) return *d;
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm local{};
   localtime_r(&now, &local);
@@ -62,9 +53,9 @@ Json pairs(const std::vector<PlannedEvent>& list) {
 }  // namespace
 
 int runPlan(const Args& args) {
-  GameSave save = readRecord(args, "ko", 0);
   const auto seed = seedOption(args);
   const auto date = dateOption(args);
+  GameSave save = readRecord(args, "ko", 0);
   Mulberry32 g(dayPlanSeed(save.day));
   openUnlockedRooms(save);
   const DayPlan plan = makeDayPlan(save, g, date);
@@ -108,9 +99,11 @@ namespace {
 
 // The clock of the first simulated day: --now, else midnight UTC of the date.
 double nowOption(const Args& args, const LocalDate& date) {
-  if (args.option("--now")) return args.number("--now", 0);
+  if (args.option("--now")) return args.now();
   return static_cast<double>(daysFromCivil(date)) * 86400000.0;
 }
+
+constexpr std::string_view kBots[] = {"idle", "novice", "average", "expert"};
 
 Json leagueJson(const GameSave& save) {
   return {{"tier", kLeagueTiers[static_cast<std::size_t>(save.league.tier)].id}, {"rank", leagueRank(save.league)},
@@ -122,34 +115,32 @@ Json leagueJson(const GameSave& save) {
 int runSimulate(const Args& args) {
   const auto seed = seedOption(args);
   const auto date = dateOption(args);
-  const std::string botName = args.optionOr("--bot", "average");
-  const auto level = botLevelFromName(botName);
-  if (!level) throw UsageError("--bot takes idle, novice, average or expert, not '" + botName + "'");
-  const double days = args.number("--days", 1);
-  if (days < 1 || days > 100000 || std::floor(days) != days) throw UsageError("--days takes a whole number from 1 to 100000");
+  const BotLevel level = botLevelFromName(args.choice("--bot", kBots, "average")).value();
+  const auto days = args.integer("--days", 1, 100000, 1);
   Clock clock{nowOption(args, date), date};
-  GameSave save = args.option("--name") ? newGameSave(*args.option("--name"), "ko", clock.nowMs) : readRecord(args, "ko", 0);
-  if (args.option("--name") && !args.positional.empty()) throw UsageError("--name starts a new game: no input record");
+  const bool fresh = args.option("--name").has_value();
+  if (fresh && !args.positional.empty()) throw UsageError("--name starts a new game: no input record");
+  GameSave save = fresh ? newGameSave(ownerNameOption(args, "ko"), "ko", clock.nowMs) : readRecord(args, "ko", 0);
 
   // Between days the bot keeps simple habits (restock, strikes, purchases, roulette) unless idle.
   Mulberry32 roulette(seed ^ 0x5bd1e995u);
   const RandomSource rnd = [&] { return roulette(); };
   SimHooks hooks;
-  if (*level != BotLevel::Idle) {
+  if (level != BotLevel::Idle) {
     hooks.morning = [](GameSave& s, const Clock& c) { botMorning(s, c.today); };
     hooks.evening = [&](GameSave& s, const Clock&) { botEvening(s, rnd); };
   }
-  for (int i = 0; i < static_cast<int>(days); ++i) {
+  for (std::int64_t i = 0; i < days; ++i) {
     const int day = save.day;
     const int story = save.story;
-    const SimDay d = simulateDay(save, *level, seed, clock, hooks, 1.0 / 60);
+    const SimDay d = simulateDay(save, level, seed, clock, hooks, 1.0 / 60);
     Json line = {{"day", day}, {"story", story}, {"money", save.money}, {"trust", save.trust}, {"grade", gradeOf(save)},
                  {"members", save.members}, {"hyg", save.hyg}, {"league", leagueJson(save)}, {"achievements", save.ach.size()}};
     if (d.closed) {
       line["closed"] = true;
     } else {
       const DayReport& r = *d.report;
-      line.update({{"bot", botLevelName(*level)},
+      line.update({{"bot", botLevelName(level)},
                    {"seed", seed},
                    {"stars", r.stars},
                    {"guests", r.guests},
@@ -172,7 +163,7 @@ int runSimulate(const Args& args) {
   if (const auto out = args.option("--out")) {
     std::ofstream f(*out, std::ios::binary);
     f << saveToText(save) << "\n";
-    if (!f) throw UsageError("cannot write '" + *out + "'");
+    if (!f) throw UsageError("cannot write " + inQuotes(*out));
   }
   return 0;
 }

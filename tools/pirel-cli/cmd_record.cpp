@@ -16,24 +16,28 @@ std::string langOption(const Args& args) { return std::string(languageOrEnglish(
 }  // namespace
 
 int runNew(const Args& args) {
-  if (!args.positional.empty()) throw UsageError("unexpected argument '" + args.positional[0] + "'");
-  const auto name = args.option("--name");
-  if (!name) throw UsageError("--name is required");
-  if (!args.option("--lang")) throw UsageError("--lang is required");
-  printJson(toJson(newGameSave(*name, langOption(args), args.number("--now", 0))));
+  if (!args.positional.empty()) throw UsageError("unexpected argument " + inQuotes(args.positional[0]));
+  // Both are asked for before any table is read, so a missing one is the error reported.
+  args.required("--name");
+  args.required("--lang");
+  const std::string lang = langOption(args);
+  const double now = args.now();
+  printJson(toJson(newGameSave(ownerNameOption(args, lang), lang, now)));
   return 0;
 }
 
 int runSanitize(const Args& args) {
+  const double now = args.now();
   const auto text = readInput(args.inputArg());
-  const auto save = loadGameSaveText(text, langOption(args), args.number("--now", 0));
+  const auto save = loadGameSaveText(text, langOption(args), now);
   printJson(save ? toJson(*save) : Json(nullptr));
   return 0;
 }
 
 int runDerive(const Args& args) {
-  const GameSave s = readRecord(args, langOption(args), args.number("--now", 0));
-  const std::string weather = args.optionOr("--weather", "mild");
+  const std::string weather = args.choice("--weather", kWeathers, "mild");
+  const double now = args.now();
+  const GameSave s = readRecord(args, langOption(args), now);
   Json staffLevel = Json::object(), joined = Json::object(), speed = Json::object(), eff = Json::object(),
        burnt = Json::object(), pending = Json::object();
   for (const auto& st : kStaff) {

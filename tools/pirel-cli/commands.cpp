@@ -16,7 +16,7 @@ int runCosts(const Args&);
 
 const std::vector<Command>& commands() {
   static const std::vector<Command> table = {
-      {"new", "new --name NAME --lang CODE [--now MS]", {"--name", "--lang", "--now"}, runNew},
+      {"new", "new --name NAME --lang CODE [--tables DIR] [--now MS]", {"--name", "--lang", "--tables", "--now"}, runNew},
       {"sanitize", "sanitize [FILE|-] [--lang CODE] [--now MS]", {"--lang", "--now"}, runSanitize},
       {"text", "text --lang CODE [--tables DIR] KEY [name=value ...]", {"--lang", "--tables"}, runText},
       {"number", "number --lang CODE VALUE", {"--lang"}, runNumber},

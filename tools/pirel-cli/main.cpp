@@ -21,10 +21,11 @@ Args parse(const Command& cmd, int argc, char** argv) {
     const std::string a = argv[i];
     if (a.size() > 2 && a.rfind("--", 0) == 0) {
       if (std::find(cmd.options.begin(), cmd.options.end(), a) == cmd.options.end()) {
-        throw UsageError("unknown option '" + a + "' for " + std::string(cmd.name));
+        throw UsageError("unknown option " + inQuotes(a) + " for " + std::string(cmd.name));
       }
       if (i + 1 >= argc) throw UsageError(a + " needs a value");
-      args.options[a] = argv[++i];
+      // Given twice, one of the two would be dropped without a word.
+      if (!args.options.emplace(a, argv[++i]).second) throw UsageError(a + " is given twice");
     } else {
       args.positional.push_back(a);
     }
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
   const auto& all = commands();
   const auto cmd = std::find_if(all.begin(), all.end(), [&](const Command& c) { return c.name == name; });
   if (cmd == all.end()) {
-    std::cerr << "pirel-cli: unknown command '" << name << "'\n";
+    std::cerr << "pirel-cli: unknown command " << inQuotes(name) << '\n';
     printUsage(std::cerr);
     return 2;
   }

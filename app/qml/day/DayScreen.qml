@@ -403,7 +403,8 @@ Item {
                                 objectName: "floor-t"
                                 property string tags: "floor-t" + (floorBlock.modelData === 4 ? " f4" : "")
                                 x: 10
-                                text: T.t("room.floor" + floorBlock.modelData)
+                                textFormat: Text.RichText
+                                text: Kit.displayText(T.t("room.floor" + floorBlock.modelData), font.pixelSize)
                                 font.family: "Jua"
                                 font.pixelSize: 16
                                 color: hud.night ? Kit.cream : Kit.wood

@@ -42,8 +42,9 @@ Item {
     x: fx - width / 2
     y: fy - height
     // A figure with a request stands above every figure without one, so no other figure or its
-    // speech covers the bubble the player acts on.
-    z: fz + (req !== "" ? 100000 : 0)
+    // speech covers the bubble the player acts on; one that speaks stands above the silent ones, so
+    // its words are not hidden behind a head.
+    z: fz + (req !== "" ? 100000 : say !== "" ? 50000 : 0)
     width: 30
     height: 42
     visible: fx > -500

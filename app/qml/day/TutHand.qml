@@ -13,11 +13,13 @@ Item {
     width: row.implicitWidth
     height: row.implicitHeight
     // Under its parent, or, with `follow` (a function giving the item to point at now), under that
-    // item wherever it is redrawn.
+    // item wherever it is redrawn. While the item is being drawn anew the hand stays where it was;
+    // it hides once the item has been gone for a moment.
     property var follow: null
     property Item aim: follow ? null : parent
-    readonly property rect aimRect: aim && parent ? aim.mapToItem(parent, 0, 0, aim.width, aim.height) : Qt.rect(0, 0, 0, 0)
-    visible: !!aim
+    property rect aimRect: Qt.rect(0, 0, parent ? parent.width : 0, parent ? parent.height : 0)
+    property int missed: 0
+    visible: !follow || missed < 4
     x: aimRect.x + (aimRect.width - width) / 2
     y: aimRect.y + aimRect.height + 2 + bob
     property real bob: 0
@@ -26,7 +28,13 @@ Item {
         interval: 100
         repeat: true
         triggeredOnStart: true
-        onTriggered: hand.aim = hand.follow() || null
+        onTriggered: {
+            const a = hand.follow()
+            hand.missed = a ? 0 : hand.missed + 1
+            if (!a) return
+            hand.aim = a
+            hand.aimRect = a.mapToItem(hand.parent, 0, 0, a.width, a.height)
+        }
     }
 
     SequentialAnimation on bob {

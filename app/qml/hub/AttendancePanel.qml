@@ -85,9 +85,9 @@ Column {
                         color: Kit.navy
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
-                        maximumLineCount: 2
-                        // Two lines, shrunk rather than cut where a gift has a long name.
-                        height: 30
+                        maximumLineCount: 3
+                        // Up to three lines, shrunk rather than cut where a gift has a long name.
+                        height: 40
                         fontSizeMode: Text.Fit
                         minimumPixelSize: 8
                         elide: Text.ElideRight
