@@ -48,7 +48,9 @@ ColumnLayout {
             spacing: 8
             Img { name: "it_" + modelData.id; Layout.preferredWidth: 32; Layout.preferredHeight: 32 }
             ColumnLayout {
+                // Takes what the buy button leaves; the name wraps there.
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 spacing: 0
                 Text { Layout.fillWidth: true; text: T.t("item." + modelData.id); wrapMode: Text.Wrap; font.pixelSize: 15; color: Kit.navy }
                 Text {

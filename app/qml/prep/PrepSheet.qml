@@ -330,8 +330,11 @@ ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 8
                 Text { text: modelData.icon; font.pixelSize: 20 }
+                // The name takes what the time leaves and wraps there (a RowLayout would otherwise
+                // give a wrapping text its whole one-line width).
                 Text {
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     text: T.t("grp." + modelData.id)
                     font.pixelSize: 14
                     color: Kit.navy
