@@ -29,17 +29,33 @@ TEST(StoreKill, EveryKillLeavesAWholeRecordAndLanguage) {
   ASSERT_TRUE(store.write("pirel.lang", "ko"));
 
   const std::string path = dir.path().toStdString();
+  const auto storedDay = [&] {
+    const auto text = store.read(kSaveKey);
+    const auto loaded = text ? loadGameSaveText(*text, "ko", 1.7e12) : std::nullopt;
+    return loaded ? loaded->day : -1;
+  };
   std::mt19937 draw(20261213);
-  std::uniform_int_distribution<int> waitUs(200, 20000);
-  int lastDay = 0, progressed = 0;
+  std::uniform_int_distribution<int> waitUs(0, 3000);
+  int lastDay = 1;
   for (int round = 0; round < 200; ++round) {
-    char* args[] = {const_cast<char*>(PIREL_STORE_WRITER), const_cast<char*>(path.c_str()), nullptr};
+    // Each writer starts a day past the stored one; the kill comes once it has saved at least one
+    // record, at a random moment after, so every kill lands while records are being written, however
+    // busy the machine is.
+    const std::string first = std::to_string(lastDay + 1);
+    char* args[] = {const_cast<char*>(PIREL_STORE_WRITER), const_cast<char*>(path.c_str()), const_cast<char*>(first.c_str()),
+                    nullptr};
     pid_t child = 0;
     ASSERT_EQ(posix_spawn(&child, PIREL_STORE_WRITER, nullptr, nullptr, args, environ), 0);
+    bool wrote = false;
+    for (int i = 0; i < 20000 && !wrote; ++i) {
+      wrote = storedDay() > lastDay;
+      if (!wrote) usleep(500);
+    }
     usleep(static_cast<useconds_t>(waitUs(draw)));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(wrote) << "the writer saved nothing in round " << round;
     // A writer that stopped on its own failed to write: that is a fault too.
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself, status " << status;
 
@@ -47,12 +63,10 @@ TEST(StoreKill, EveryKillLeavesAWholeRecordAndLanguage) {
     ASSERT_TRUE(text.has_value()) << "no record after kill " << round;
     const auto loaded = loadGameSaveText(*text, "ko", 1.7e12);
     ASSERT_TRUE(loaded.has_value()) << "a broken record after kill " << round << ": " << text->substr(0, 80);
-    if (loaded->day != lastDay) ++progressed;
+    EXPECT_GT(loaded->day, lastDay);
     lastDay = loaded->day;
     const auto lang = store.read("pirel.lang");
     ASSERT_TRUE(lang.has_value()) << "no language after kill " << round;
     EXPECT_TRUE(*lang == "ko" || *lang == "en") << "language after kill " << round << ": '" << *lang << "'";
   }
-  // The kills did land while records were being written, not only before the first one.
-  EXPECT_GT(progressed, 20);
 }

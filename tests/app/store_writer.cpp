@@ -1,5 +1,8 @@
 // Writes records through the game's store as fast as it can until it is killed: the other half of the
-// store's kill test. Each round saves a record whose day counts up, then the language key.
+// store's kill test. Each round saves a record whose day counts up from the given first day, then
+// the language key.
+#include <cstdlib>
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -8,10 +11,10 @@
 
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
-  if (argc < 2) return 2;
+  if (argc < 3) return 2;
   const pirel::app::KeyValueStore store(QString::fromLocal8Bit(argv[1]));
   pirel::GameSave save = pirel::newGameSave("Milo", "ko", 1.7e12);
-  for (int round = 1;; ++round) {
+  for (int round = std::atoi(argv[2]);; ++round) {
     save.day = round;
     save.money = 1000 * round;
     // A long name list makes each record large enough that a kill often lands inside a write.
