@@ -98,6 +98,28 @@ QtObject {
         return true
     }
 
+    // The one door for achievement toasts: each text a trophy toast with the goal sound, the first
+    // after `firstMs` (600 when absent), then one every 900 ms so they do not pile up. The timers
+    // belong to this object, so a sheet closing meanwhile does not swallow them.
+    property Component trophyTimer: Component { Timer {} }
+    function trophies(texts, firstMs) {
+        const list = texts || []
+        const first = firstMs === undefined ? 600 : firstMs
+        for (let k = 0; k < list.length; ++k) {
+            const text = list[k]
+            const show = function() {
+                Kit.sound("goal")
+                Kit.showToast(text, "good", 3200, "it_trophy")
+            }
+            const ms = first + 900 * k
+            if (ms <= 0) { show(); continue }
+            const t = trophyTimer.createObject(flow, { interval: ms })
+            t.triggered.connect(function() { t.destroy(); show() })
+            t.start()
+        }
+        return list.length
+    }
+
     // The window went out of sight: keep the record.
     function hidden() {
         if (Game.hasSave) Game.saveGame()

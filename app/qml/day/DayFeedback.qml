@@ -247,8 +247,7 @@ QtObject {
             screen.placeDrop(e)
             break
         case "ach":
-            sound("goal")
-            Kit.showToast(e.text, "good", 3200, "it_trophy")
+            ScreenFlow.trophies([e.text], 0)
             if (e.id === "combo97") { Kit.confetti(97); Kit.showToast("1997!", "good", 2400) }
             break
         case "firstReq":

@@ -27,17 +27,6 @@ QtObject {
         return t
     }
 
-    // Achievements unlocked by a sweep: one trophy toast after another, the first after 600 ms.
-    function announceAchievements(texts) {
-        for (let k = 0; k < (texts || []).length; ++k) {
-            const text = texts[k]
-            later(600 + 900 * k, function() {
-                Kit.sound("goal")
-                Kit.showToast(text, "good", 3200, "it_trophy")
-            })
-        }
-    }
-
     // The day screen's end hand-over (the finished session waits in the host): settle, save, report.
     function endDay(summary) {
         Kit.clearToasts()
@@ -60,11 +49,8 @@ QtObject {
             flow.reportBox = null
             flow.runChain(r.chain)
         })
-        // Achievements the settlement unlocked directly show at once.
-        for (const text of r.achievements || []) {
-            Kit.sound("goal")
-            Kit.showToast(text, "good", 3200, "it_trophy")
-        }
+        // Achievements the settlement unlocked directly: the first at once.
+        ScreenFlow.trophies(r.achievements, 0)
         if (r.goalSound) {
             later(1700, function() {
                 Kit.sound("goal")
@@ -139,7 +125,7 @@ QtObject {
         })
         steps.push(function(next) {
             flow.note("close")
-            flow.announceAchievements(Evening.closeEvening())
+            ScreenFlow.trophies(Evening.closeEvening())
             flow.note("hub")
             ScreenFlow.openEvening(false)
             next()

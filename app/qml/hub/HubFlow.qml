@@ -69,15 +69,7 @@ QtObject {
 
     // The achievement sweep: one trophy toast after another.
     function sweep() {
-        const toasts = Hub.sweepAchievements()
-        for (let k = 0; k < toasts.length; ++k) {
-            const text = toasts[k]
-            later(600 + 900 * k, function() {
-                Kit.sound("goal")
-                Kit.showToast(text, "good", 3200, "it_trophy")
-            })
-        }
-        if (toasts.length > 0) showHub()
+        if (ScreenFlow.trophies(Hub.sweepAchievements()) > 0) showHub()
     }
 
     // ---- the hub's own taps ---------------------------------------------------------------------

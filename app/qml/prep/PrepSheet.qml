@@ -35,7 +35,7 @@ ColumnLayout {
         Kit.sound("coin", 4)
         Kit.vibrate(20)
         Kit.showToast(T.t("prep.restocked", { n: r.packs, c: T.money(r.spent) }), "good", 2400, "it_coin")
-        ScreenFlow.prep().announceAchievements(r.achievements)
+        ScreenFlow.trophies(r.achievements)
         redraw()
     }
 
