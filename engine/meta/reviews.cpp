@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/record/progression.hpp"
 #include "engine/record/values.hpp"
 
 namespace pirel {
@@ -36,6 +37,8 @@ ReviewLine reviewText(const Review& review, std::string_view roomName, std::stri
   else k = "angry";
   return {"rev.bad." + k, {room, item}};
 }
+
+int ratingEffectPct(const GameSave& save) { return static_cast<int>(roundHalfUp((reviewAverage(save) - 3.5) * 6)); }
 
 void appendReviews(GameSave& save, const std::vector<Review>& reviews) {
   save.reviews.insert(save.reviews.end(), reviews.begin(), reviews.end());

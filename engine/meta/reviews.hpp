@@ -23,6 +23,9 @@ struct ReviewLine {
 // the review has none).
 ReviewLine reviewText(const Review& review, std::string_view roomName, std::string_view itemName);
 
+// The rating's effect on the next days' guests, in whole percent: (rating - 3.5) x 6, rounded.
+int ratingEffectPct(const GameSave& save);
+
 // Appends reviews to the record's list, keeping only the last twelve.
 void appendReviews(GameSave& save, const std::vector<Review>& reviews);
 

@@ -23,6 +23,20 @@ std::vector<EpisodeUnlock> regularsSatisfied(GameSave& save, std::span<const std
   return out;
 }
 
+NotebookEntry notebookEntry(const GameSave& save, const Regular& regular) {
+  NotebookEntry e;
+  e.locked = regular.fromStory > save.story;
+  const auto it = save.regs.find(std::string(regular.id));
+  if (it != save.regs.end()) {
+    e.aff = it->second.aff;
+    e.ep = std::clamp(it->second.ep, 0, kEpisodes);
+  }
+  e.done = e.ep >= kEpisodes;
+  e.next = kRegularEpisodeAffection[static_cast<std::size_t>(std::min(e.ep, kEpisodes - 1))];
+  e.pct = e.done ? 100 : std::min(100.0, 100.0 * e.aff / e.next);
+  return e;
+}
+
 std::vector<SceneLine> episodeLines(std::string_view regular, int k, std::string_view ownerName) {
   const auto* r = findRegular(regular);
   const std::string base = "reg." + std::string(regular) + "." + std::to_string(k) + ".";

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/guests.hpp"
 #include "engine/record/game_save.hpp"
 #include "engine/story/story.hpp"
 
@@ -28,6 +29,18 @@ std::vector<EpisodeUnlock> regularsSatisfied(GameSave& save, std::span<const std
 std::vector<SceneLine> episodeLines(std::string_view regular, int k, std::string_view ownerName);
 // Episodes unlocked over all regulars (the notebook badge: n / 15).
 int episodesUnlocked(const GameSave& save);
+
+// A regular's page in the notebook: locked before the regular's story day; otherwise the affection
+// against the next episode's threshold, and the bar's percent (full once all three are heard).
+struct NotebookEntry {
+  bool locked = false;
+  int aff = 0;
+  int ep = 0;
+  int next = 0;      // affection of the next episode; the last threshold once all are unlocked
+  double pct = 0;
+  bool done = false; // all three episodes unlocked
+};
+NotebookEntry notebookEntry(const GameSave& save, const Regular& regular);
 
 struct EasterEgg {
   std::string_view id;

@@ -5,9 +5,11 @@
 #include "engine/content/rooms.hpp"
 #include "engine/content/staff.hpp"
 #include "engine/meta/achievements.hpp"
+#include "engine/day/happenings.hpp"
 #include "settle_test_util.hpp"
 
 using namespace pirel;
+using namespace pirel::test;
 
 TEST(Achievements, TableHas54UniqueRowsAndSevenEventRows) {
   std::set<std::string_view> ids;
@@ -83,4 +85,36 @@ TEST(Achievements, SweepPaysInTableOrderAndSkipsEventRows) {
   const auto* rich = findAchievement("rich");
   save.money = 70000000;
   EXPECT_EQ(achievementProgress(save, *rich), 50000000);
+}
+
+TEST(Achievements, ARunningDayEarnsCupidAndTheComboTrophiesOnce) {
+  GameSave save = saveAt(10);
+  DaySession s = quietDay(save);
+  const std::int64_t money = save.money;
+
+  // A proposal that runs out of time earns nothing.
+  const Id failed = startHappening(save, s, "proposal");
+  ASSERT_NE(failed, 0);
+  run(save, s, 12);
+  ASSERT_TRUE(std::any_of(s.events.begin(), s.events.end(), [](const DayEvent& e) { return e.k == "hapDone" && !e.ok; }));
+  EXPECT_TRUE(dayAchievements(save, s).empty());
+  s.events.clear();
+
+  // One that is cheered on to its yes is Cupid, paid once.
+  const Id yes = startHappening(save, s, "proposal");
+  ASSERT_NE(yes, 0);
+  const Happening* h = nullptr;
+  for (int i = 0; i < 6 && !(h && h->done); ++i) h = tapHappening(save, s, yes);
+  ASSERT_TRUE(h && h->done && h->ok);
+  EXPECT_EQ(dayAchievements(save, s), (std::vector<std::string_view>{"cupid"}));
+  EXPECT_TRUE(hasAchievement(save, "cupid"));
+  EXPECT_EQ(save.money, money + 50000);
+  EXPECT_TRUE(dayAchievements(save, s).empty());
+  EXPECT_EQ(save.money, money + 50000);
+
+  // The combo rows go by the day's best combo.
+  s.events.clear();
+  s.stats.maxCombo = 97;
+  EXPECT_EQ(dayAchievements(save, s), (std::vector<std::string_view>{"combo30", "combo97"}));
+  EXPECT_EQ(save.money, money + 50000 + 20000 + 97000);
 }

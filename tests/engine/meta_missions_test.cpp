@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/meta/clock.hpp"
+#include "engine/meta/mission_text.hpp"
 #include "engine/meta/missions.hpp"
 #include "engine/meta/returns.hpp"
 #include "engine/record/progression.hpp"
@@ -201,4 +202,28 @@ TEST(Returns, ComebackAfterThreeDaysAndNotAgainWithinThree) {
   save.lastSeen = kMonday + 10 * kDayMs - 5 * kDayMs;
   EXPECT_FALSE(comebackGift(save, kMonday + 12 * kDayMs));  // two days since the last gift
   EXPECT_TRUE(comebackGift(save, kMonday + 13 * kDayMs));
+}
+
+TEST(MissionText, NamesTheRequestsSubjectAndWritesFeesAsMoney) {
+  TextState t;
+  t.ko = *parseTextTable(R"({"ui.won":"{n}원"})");
+  t.loaded["en"] = *parseTextTable(R"({
+    "mis.serve":"Serve {n} Snacks", "mis.noAngry":"Finish the Day Without Angry Guests",
+    "mis.roomVisit":"Welcome {n} guests to {room}", "mis.itemServe":"Serve {n} {item}",
+    "mis.typeHappy":"Satisfy {n} {type} guests", "mis.fees":"Earn {n} in facility fees",
+    "room.salt":"Salt Room", "item.sikhye":"Sikhye", "cust.grandpa":"Grandpa", "ui.won":"{n} won"})");
+  t.code = "en";
+  struct Case {
+    Mission m;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{.k = "serve", .n = 12}, "Serve 12 Snacks"},
+      {{.k = "noAngry", .n = 0}, "Finish the Day Without Angry Guests"},
+      {{.k = "roomVisit", .n = 6, .p = "salt"}, "Welcome 6 guests to Salt Room"},
+      {{.k = "itemServe", .n = 4, .p = "sikhye"}, "Serve 4 Sikhye"},
+      {{.k = "typeHappy", .n = 3, .p = "grandpa"}, "Satisfy 3 Grandpa guests"},
+      {{.k = "fees", .n = 20000}, "Earn 20,000 won in facility fees"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(missionText(t, c.m), c.text) << c.m.k;
 }

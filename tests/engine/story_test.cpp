@@ -143,3 +143,31 @@ TEST(EasterEggs, GrantOnceWithCardMoneyAndSweep) {
   EXPECT_EQ(save.money - money, 50000 + 97000);
   EXPECT_EQ(easterEggCount(save), 3);
 }
+
+TEST(Regulars, NotebookEntryLocksBeforeTheStoryDayAndFillsTowardsTheNextEpisode) {
+  GameSave save = saveAt(3);
+  struct Case {
+    const char* id;
+    int aff, ep;
+    bool locked;
+    int next;
+    double pct;
+    bool done;
+  };
+  const Case cases[] = {
+      {"haneul", 0, 0, false, 3, 0, false},        // no record yet
+      {"kimyg", 2, 0, false, 3, 200.0 / 3, false},
+      {"dongsu", 4, 1, false, 6, 400.0 / 6, false},
+      {"jeongim", 0, 0, true, 3, 0, false},       // story 4 is not reached
+      {"haneul", 12, 3, false, 10, 100, true},
+  };
+  for (const auto& c : cases) {
+    save.regs.clear();
+    if (c.aff > 0) save.regs[c.id] = {.aff = c.aff, .ep = c.ep};
+    const NotebookEntry e = notebookEntry(save, *findRegular(c.id));
+    EXPECT_EQ(e.locked, c.locked) << c.id;
+    EXPECT_EQ(e.next, c.next) << c.id;
+    EXPECT_DOUBLE_EQ(e.pct, c.pct) << c.id;
+    EXPECT_EQ(e.done, c.done) << c.id;
+  }
+}
