@@ -1,6 +1,9 @@
 #include "engine/evening/settle_sim.hpp"
 
+#include <memory>
+
 #include "engine/day/plan.hpp"
+#include "engine/evening/evening_bot.hpp"
 #include "engine/meta/closed_day.hpp"
 #include "engine/meta/missions.hpp"
 #include "engine/record/progression.hpp"
@@ -11,6 +14,15 @@ namespace pirel {
 
 Clock nextDayClock(const Clock& clock) { return {clock.nowMs + 86400000.0, addDays(clock.today, 1)}; }
 
+SimHooks botHabits(BotLevel level, std::uint32_t seed) {
+  SimHooks hooks;
+  if (level == BotLevel::Idle) return hooks;
+  // The hooks are copied around; the draws they share must go on from one evening to the next.
+  auto draws = std::make_shared<Mulberry32>(seed ^ 0x5bd1e995u);
+  hooks.morning = [](GameSave& s, const Clock& c) { botMorning(s, c.today); };
+  hooks.evening = [draws](GameSave& s, const Clock&) { botEvening(s, [draws] { return (*draws)(); }); };
+  return hooks;
+}
 
 SimDay simulateDay(GameSave& save, BotLevel level, std::uint32_t seed, const Clock& clock, const SimHooks& hooks, double dt) {
   SimDay out;

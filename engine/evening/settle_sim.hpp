@@ -35,6 +35,10 @@ struct SimDay {
 SimDay simulateDay(GameSave& save, BotLevel level, std::uint32_t seed, const Clock& clock, const SimHooks& hooks = {},
                    double dt = 0.1);
 
+// The habits a bot keeps between days (restock, strike answers, purchases, roulette), the evening's
+// draws seeded from `seed`; an idle bot keeps none.
+SimHooks botHabits(BotLevel level, std::uint32_t seed);
+
 // The clock one day later (same time of day).
 Clock nextDayClock(const Clock& clock);
 

@@ -4,6 +4,7 @@
 #include "engine/record/owner_name.hpp"
 #include "engine/record/save_record.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -144,6 +145,24 @@ std::optional<LocalDate> Args::date(std::string_view name) const {
 std::string Args::choice(std::string_view name, std::span<const std::string_view> choices, std::string_view fallback) const {
   const auto v = option(name);
   return v ? parseChoice(name, *v, choices) : std::string(fallback);
+}
+
+Args parseArgs(const Command& cmd, const std::vector<std::string>& words) {
+  Args args;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& a = words[i];
+    if (a.size() > 2 && a.rfind("--", 0) == 0) {
+      if (std::find(cmd.options.begin(), cmd.options.end(), a) == cmd.options.end()) {
+        throw UsageError("unknown option " + inQuotes(a) + " for " + std::string(cmd.name));
+      }
+      if (i + 1 >= words.size()) throw UsageError(a + " needs a value");
+      // Given twice, one of the two would be dropped without a word.
+      if (!args.options.emplace(a, words[++i]).second) throw UsageError(a + " is given twice");
+    } else {
+      args.positional.push_back(a);
+    }
+  }
+  return args;
 }
 
 double Args::now() const { return number("--now", kNowMin, kNowMax, 0); }

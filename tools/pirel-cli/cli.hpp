@@ -70,6 +70,10 @@ struct Command {
   int (*run)(const Args& args);
 };
 
+// The words after the command name: "--option value" pairs for the command's options, the rest
+// positional. An unknown option, one without a value or one given twice is a usage error.
+Args parseArgs(const Command& cmd, const std::vector<std::string>& words);
+
 // Every subcommand, in the order the usage lists them.
 const std::vector<Command>& commands();
 

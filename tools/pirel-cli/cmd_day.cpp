@@ -122,14 +122,7 @@ int runSimulate(const Args& args) {
   if (fresh && !args.positional.empty()) throw UsageError("--name starts a new game: no input record");
   GameSave save = fresh ? newGameSave(ownerNameOption(args, "ko"), "ko", clock.nowMs) : readRecord(args, "ko", 0);
 
-  // Between days the bot keeps simple habits (restock, strikes, purchases, roulette) unless idle.
-  Mulberry32 roulette(seed ^ 0x5bd1e995u);
-  const RandomSource rnd = [&] { return roulette(); };
-  SimHooks hooks;
-  if (level != BotLevel::Idle) {
-    hooks.morning = [](GameSave& s, const Clock& c) { botMorning(s, c.today); };
-    hooks.evening = [&](GameSave& s, const Clock&) { botEvening(s, rnd); };
-  }
+  const SimHooks hooks = botHabits(level, seed);
   for (std::int64_t i = 0; i < days; ++i) {
     const int day = save.day;
     const int story = save.story;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "cli.hpp"
 
@@ -13,24 +15,6 @@ namespace {
 void printUsage(std::ostream& out) {
   out << "usage: pirel-cli COMMAND [ARGS]\n";
   for (const auto& c : commands()) out << "  pirel-cli " << c.usage << '\n';
-}
-
-Args parse(const Command& cmd, int argc, char** argv) {
-  Args args;
-  for (int i = 2; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a.size() > 2 && a.rfind("--", 0) == 0) {
-      if (std::find(cmd.options.begin(), cmd.options.end(), a) == cmd.options.end()) {
-        throw UsageError("unknown option " + inQuotes(a) + " for " + std::string(cmd.name));
-      }
-      if (i + 1 >= argc) throw UsageError(a + " needs a value");
-      // Given twice, one of the two would be dropped without a word.
-      if (!args.options.emplace(a, argv[++i]).second) throw UsageError(a + " is given twice");
-    } else {
-      args.positional.push_back(a);
-    }
-  }
-  return args;
 }
 
 }  // namespace
@@ -54,7 +38,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    return cmd->run(parse(*cmd, argc, argv));
+    return cmd->run(parseArgs(*cmd, std::vector<std::string>(argv + 2, argv + argc)));
   } catch (const UsageError& e) {
     std::cerr << "pirel-cli " << name << ": " << e.what() << '\n';
     std::cerr << "usage: pirel-cli " << cmd->usage << '\n';
