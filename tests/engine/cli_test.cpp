@@ -285,3 +285,84 @@ TEST(Cli, NewCleansTheNameAsNameEntryDoes) {
   std::ifstream in(out, std::ios::binary);
   EXPECT_EQ(nlohmann::json::parse(in)["name"], packagedText("ko", "ui.nameDefault"));
 }
+
+namespace {
+
+// A record to shop with: story, money and whatever else the case sets.
+std::string shopRecord(int story, long long money, const nlohmann::json& extra = nlohmann::json::object()) {
+  auto save = nlohmann::json::parse(newRecord());
+  save["story"] = story;
+  save["money"] = money;
+  for (const auto& [k, v] : extra.items()) save[k] = v;
+  return save.dump();
+}
+
+}  // namespace
+
+TEST(Cli, BuyPrintsTheRecordAfterThePurchaseWithItsAchievements) {
+  const Result room = cli("buy - --what room --id salt", shopRecord(5, 1'000'000));
+  ASSERT_EQ(room.code, 0);
+  const auto r = nlohmann::json::parse(room.out);
+  EXPECT_EQ(r["roomLv"]["salt"], 1);
+  EXPECT_EQ(r["money"], 1'000'000 - 225'000);
+
+  // The fourth decor upgrade completes the decor achievement, which pays at once (the ones story 14
+  // brings by itself are already won).
+  const auto decor = nlohmann::json{{"up", {{"clock", 1}, {"plants", 1}, {"lamps", 1}}}, {"ach", {"allrooms", "ch1", "ch2"}}};
+  const Result mural = cli("buy - --what upgrade --id mural", shopRecord(14, 1'000'000, decor));
+  ASSERT_EQ(mural.code, 0);
+  const auto m = nlohmann::json::parse(mural.out);
+  EXPECT_EQ(m["up"]["mural"], 1);
+  EXPECT_NE(std::find(m["ach"].begin(), m["ach"].end(), "decor"), m["ach"].end());
+  EXPECT_EQ(m["money"], 1'000'000 - 400'000 + 40'000);
+
+  // A capsule is drawn by --seed: the same seed, the same souvenir.
+  const Result a = cli("buy - --what capsule --seed 7", shopRecord(3, 1'000'000));
+  const Result b = cli("buy - --what capsule --seed 7", shopRecord(3, 1'000'000));
+  ASSERT_EQ(a.code, 0);
+  EXPECT_EQ(a.out, b.out);
+  EXPECT_EQ(nlohmann::json::parse(a.out)["caps"].size(), 1u);
+
+  // The slot of a decoration: the first free place unless --slot names one.
+  const auto decos = nlohmann::json{{"decos", {{"hot", {"plant"}}}}};
+  const auto placed = nlohmann::json::parse(cli("buy - --what deco --id lantern --room hot", shopRecord(3, 1'000'000, decos)).out);
+  EXPECT_EQ(placed["decos"]["hot"], (nlohmann::json{"plant", "lantern"}));
+  const auto replaced = nlohmann::json::parse(cli("buy - --what deco --id lantern --room hot --slot 1", shopRecord(3, 1'000'000, decos)).out);
+  EXPECT_EQ(replaced["decos"]["hot"], (nlohmann::json{"lantern"}));
+}
+
+TEST(Cli, BuyRefusedByARuleExitsOneWithTheKeyAndNothingOnStandardOutput) {
+  const struct {
+    const char* args;
+    int story;
+    long long money;
+    nlohmann::json extra;
+    const char* key;
+  } cases[] = {
+      {"--what room --id salt", 5, 100, {}, "ui.notEnoughMoney"},
+      {"--what room --id pool", 20, 9'000'000, {}, "room.needGrade"},
+      {"--what room --id gym", 2, 9'000'000, {}, "room.unlockAt"},
+      {"--what room --id outdoor", 20, 9'000'000, {}, "room.unlockChoice"},
+      {"--what supplier --id mart", 5, 9'000'000, {{"suppliers", {"mart"}}}, "sup.signed"},
+      {"--what outfit --id basic --staff taesik", 5, 9'000'000, {}, "of.wear"},
+      {"--what dismiss --id cleaner", 5, 9'000'000, {}, "alba.fire"},
+      {"--what perk --id tk_keeper", 5, 9'000'000, {}, "perk.once"},
+  };
+  for (const auto& c : cases) {
+    const std::string record = shopRecord(c.story, c.money, c.extra.is_null() ? nlohmann::json::object() : c.extra);
+    const Result r = cliError(std::string("buy - ") + c.args, record);
+    EXPECT_EQ(r.code, 1) << c.args;
+    EXPECT_EQ(r.out.substr(0, r.out.find(':')), c.key) << c.args;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << c.args;
+  }
+}
+
+TEST(Cli, BuyUsageErrorsExitTwo) {
+  const std::string record = shopRecord(5, 1'000'000);
+  for (const char* args : {"--what shoes --id salt", "--what room", "--what room --id nope", "--what deco --id plant",
+                           "--what deco --id plant --room hot --slot 3", "--what outfit --id sports",
+                           "--what capsule --seed -1"}) {
+    EXPECT_EQ(cliError(std::string("buy - ") + args, record).code, 2) << args;
+  }
+  EXPECT_EQ(cliError("buy - --what invest", "not json").code, 2);
+}

@@ -13,6 +13,7 @@ int runDetectLang(const Args&);
 int runPlan(const Args&);
 int runSimulate(const Args&);
 int runCosts(const Args&);
+int runBuy(const Args&);
 
 const std::vector<Command>& commands() {
   static const std::vector<Command> table = {
@@ -26,6 +27,7 @@ const std::vector<Command>& commands() {
       {"plan", "plan [FILE|-] --seed N [--date YYYY-MM-DD]", {"--seed", "--date"}, runPlan},
       {"simulate", "simulate [FILE|-|--name NAME] --seed N [--days N] [--bot idle|novice|average|expert] [--date YYYY-MM-DD] [--now MS] [--out FILE]", {"--seed", "--days", "--bot", "--date", "--now", "--name", "--out"}, runSimulate},
       {"costs", "costs [FILE|-] --weather mild|hot|rain|cold|snow", {"--weather"}, runCosts},
+      {"buy", "buy [FILE|-] --what room|upgrade|invest|theme|deco|pack|supplier|menu|outfit|capsule|dinner|hire|dismiss|perk --id ID [--room ROOM] [--slot 1|2] [--staff ID] [--seed N] [--now MS]", {"--what", "--id", "--room", "--slot", "--staff", "--seed", "--now"}, runBuy},
   };
   return table;
 }
