@@ -9,12 +9,18 @@
 #include "app/bridge/owner_name.hpp"
 #include "app/bridge/texts_bridge.hpp"
 #include "app/host/host.hpp"
+#include "engine/meta/achievements.hpp"
 #include "engine/record/save_record.hpp"
 #include "engine/story/regulars.hpp"
 #include "engine/text/languages.hpp"
 
 namespace pirel::app {
 
+QString trophyText(const TextState& texts, std::string_view id) {
+  const Achievement* a = findAchievement(id);
+  return QString::fromStdString(lookupText(texts, "ach.unlocked") + " · " + lookupText(texts, "ach." + std::string(id)) + " (+" +
+                                moneyText(texts, a ? static_cast<double>(a->reward) : 0) + ")");
+}
 
 GameBridge::GameBridge(Host& host) : host_(host) {}
 
@@ -105,12 +111,15 @@ QVariantMap GameBridge::newGame(const QString& typedName) {
           {QStringLiteral("catEarly"), catEarly}};
 }
 
-bool GameBridge::grantEgg(const QString& id) {
-  if (!host_.app.save) return false;
-  if (!grantEasterEgg(*host_.app.save, id.toStdString()).found) return false;
+QVariantMap GameBridge::grantEgg(const QString& id) {
+  if (!host_.app.save) return {{QStringLiteral("found"), false}};
+  const EasterEggGrant grant = grantEasterEgg(*host_.app.save, id.toStdString());
+  if (!grant.found) return {{QStringLiteral("found"), false}};
   saveGame();
   emit saveChanged();
-  return true;
+  QStringList trophies;
+  for (const std::string_view a : grant.achievements) trophies << trophyText(host_.texts, a);
+  return {{QStringLiteral("found"), true}, {QStringLiteral("trophies"), trophies}};
 }
 
 QString GameBridge::eggIcon(const QString& id) const {

@@ -7,12 +7,19 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include <string_view>
+
+#include "engine/text/texts.hpp"
+
 class QQmlEngine;
 class QJSEngine;
 
 namespace pirel::app {
 
 class Host;
+
+// A trophy toast's text: "Achievement Unlocked · <title> (+<reward>)".
+QString trophyText(const TextState& texts, std::string_view id);
 
 class GameBridge : public QObject {
   Q_OBJECT
@@ -58,8 +65,9 @@ class GameBridge : public QObject {
   // the name entry grants, then saves). Returns { name, aunt: bool, catEarly: bool }.
   Q_INVOKABLE QVariantMap newGame(const QString& typedName);
 
-  // Records an easter egg found; false without a record or when it was found before.
-  Q_INVOKABLE bool grantEgg(const QString& id);
+  // Records an easter egg found and saves: { found: false } without a record or when it was found
+  // before, else { found: true, trophies: the toast texts of the achievements it unlocked }.
+  Q_INVOKABLE QVariantMap grantEgg(const QString& id);
   // The toast icon of an egg's celebration: the lantern for eggs that add no ledger card.
   Q_INVOKABLE QString eggIcon(const QString& id) const;
 

@@ -13,6 +13,7 @@
 #include "engine/content/goods.hpp"
 #include "engine/day/day.hpp"
 #include "engine/meta/achievements.hpp"
+#include "engine/meta/day_achievements.hpp"
 #include "engine/record/progression.hpp"
 #include "engine/story/day_label.hpp"
 
@@ -118,10 +119,8 @@ QVariantList DayBridge::frame(double dt, bool step) {
   if (stepping) {
     stepDay(sv, s, d);
     if (!s.events.empty()) {
-      // The day's best combo earns its trophies before anything else of the frame is shown.
-      for (const auto& [id, best] : {std::pair{"combo30", 30}, std::pair{"combo97", 97}}) {
-        if (s.stats.maxCombo >= best && unlockAchievement(sv, id)) out.append(achievementEvent(id));
-      }
+      // The day's trophies (best combo, a proposal's yes) show before anything else of the frame.
+      for (const std::string_view id : dayAchievements(sv, s)) out.append(achievementEvent(id));
     }
     for (const DayEvent& e : s.events) {
       out.append(eventMap(e));
@@ -417,10 +416,7 @@ QVariantMap DayBridge::eventMap(const DayEvent& e) const {
 
 // The trophy toast of a direct unlock: "Achievement Unlocked · title (+reward)".
 QVariantMap DayBridge::achievementEvent(std::string_view id) const {
-  const Achievement* a = findAchievement(id);
-  const QString text = tx("ach.unlocked") + QStringLiteral(" · ") + tx("ach." + std::string(id)) + QStringLiteral(" (+") +
-                       QString::fromStdString(moneyText(host_.texts, static_cast<double>(a ? a->reward : 0))) + QLatin1Char(')');
-  return {{kK, QStringLiteral("ach")}, {QStringLiteral("id"), fromView(id)}, {QStringLiteral("text"), text}};
+  return {{kK, QStringLiteral("ach")}, {QStringLiteral("id"), fromView(id)}, {QStringLiteral("text"), trophyText(host_.texts, id)}};
 }
 
 // ---- taps ----------------------------------------------------------------------------------------

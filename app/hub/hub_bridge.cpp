@@ -304,11 +304,7 @@ QStringList HubBridge::sweepAchievements() {
   GameSave* sv = save();
   QStringList toasts;
   if (!sv) return toasts;
-  for (const std::string_view id : pirel::sweepAchievements(*sv)) {
-    const Achievement* a = findAchievement(id);
-    toasts << tx("ach.unlocked") + QStringLiteral(" · ") + tx("ach." + std::string(id)) + QStringLiteral(" (+") +
-                  money(a ? static_cast<double>(a->reward) : 0) + QLatin1Char(')');
-  }
+  for (const std::string_view id : pirel::sweepAchievements(*sv)) toasts << trophyText(host_.texts, id);
   if (!toasts.isEmpty()) commit();
   return toasts;
 }

@@ -54,7 +54,8 @@ Window {
     HubTour { id: hubTour }
     StoryTour { id: storyTour }
     PrepTour { id: prepTour }
-    readonly property var areaTours: [dayTour, eveningTour, hubTour, storyTour, prepTour]
+    RecordsTour { id: recordsTour }
+    readonly property var areaTours: [dayTour, eveningTour, hubTour, storyTour, prepTour, recordsTour]
 
     function tourSteps() {
         let steps = ["title", "effects", "name-entry", "confirm", "settings"]

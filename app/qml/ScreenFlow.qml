@@ -90,11 +90,14 @@ QtObject {
         }, null)
     }
 
-    // Returns true when the egg is new: chime, confetti and its toast.
+    // Returns true when the egg is new: chime, confetti, its toast and the trophies it unlocked.
     function grantEgg(id) {
-        if (!Game.grantEgg(id)) return false
+        const grant = Game.grantEgg(id)
+        if (!grant.found) return false
+        Kit.sound("chime")
         Kit.confetti(40)
         Kit.showToast(T.t("ee." + id), "story", 4200, Game.eggIcon(id))
+        trophies(grant.trophies)
         return true
     }
 
@@ -148,6 +151,7 @@ QtObject {
     function story() { return area("../story/StoryFlow.qml") }
     function prep() { return area("../prep/PrepFlow.qml") }
     function guide() { return area("../guide/GuideFlow.qml") }
+    function records() { return area("../records/RecordsFlow.qml") }
 
     // A door whose sheet is not built yet says so (with its translated label) rather than doing nothing.
     function notYet(what) {

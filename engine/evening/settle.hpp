@@ -12,6 +12,7 @@
 #include "engine/day/upkeep.hpp"
 #include "engine/evening/costs.hpp"
 #include "engine/meta/clock.hpp"
+#include "engine/meta/collections.hpp"
 #include "engine/meta/league.hpp"
 #include "engine/meta/rival.hpp"
 #include "engine/record/game_save.hpp"
@@ -25,7 +26,6 @@ inline constexpr double kBoilerCarry = 18;
 inline constexpr std::int64_t kFirstTypeMoney = 5000;
 inline constexpr std::int64_t kFirstGoldTypeMoney = 20000;
 inline constexpr std::int64_t kFirstNationMoney = 10000;
-inline constexpr std::array<int, 3> kDexMilestones{10, 50, 100};
 inline constexpr std::int64_t kHellReward = 300000;      // x grade now, doubled on 3 stars
 inline constexpr std::int64_t kExposeFee = 150000;       // x grade now
 

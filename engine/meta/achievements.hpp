@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/day/session.hpp"
 #include "engine/record/game_save.hpp"
 
 namespace pirel {
@@ -34,9 +33,6 @@ std::int64_t achievementProgress(const GameSave& save, const Achievement& a);
 std::vector<std::string_view> sweepAchievements(GameSave& save);
 // The direct unlock: appends the id if absent and pays the table's reward; false when already held.
 bool unlockAchievement(GameSave& save, std::string_view id);
-// The event rows a running day earns the moment they happen: its best combo reaching 30 and 97, and a
-// proposal that ends in a yes among the events not yet drained. Returns the ids newly unlocked.
-std::vector<std::string_view> dayAchievements(GameSave& save, const DaySession& s);
 
 // Easter eggs found: entries of `ee` that are not season gifts.
 int easterEggCount(const GameSave& save);

@@ -5,6 +5,7 @@
 #include "engine/content/rooms.hpp"
 #include "engine/content/staff.hpp"
 #include "engine/meta/achievements.hpp"
+#include "engine/meta/day_achievements.hpp"
 #include "engine/day/happenings.hpp"
 #include "settle_test_util.hpp"
 

@@ -147,6 +147,12 @@ QtObject {
         case "ledger": ScreenFlow.openLedger(); break
         case "settings": ScreenFlow.openSettings(); break
         case "daily": showAttendance(null); break
+        case "missions": ScreenFlow.records().openMissions(); break
+        case "regulars": ScreenFlow.records().openRegulars(); break
+        case "reviews": ScreenFlow.records().openReviews(); break
+        case "achievements": ScreenFlow.records().openAchievements(); break
+        case "passport": ScreenFlow.records().openPassport(); break
+        case "dex": ScreenFlow.records().openDex(); break
         default: ScreenFlow.notYet(label)
         }
     }

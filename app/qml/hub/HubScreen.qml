@@ -156,7 +156,10 @@ Item {
                         : hub.v.hyg.cls === "gold" ? "#CC7a5a10" : "#CC121a33"
                     text: hub.v.hyg ? hub.v.hyg.text : ""
                     tappable: true
-                    onActivated: ScreenFlow.notYet(T.t("hyg.title"))
+                    onActivated: {
+                        Kit.sound("tap")
+                        ScreenFlow.records().openHygiene()
+                    }
                 }
             }
 
@@ -178,7 +181,7 @@ Item {
                 league: hub.v.league || ({})
                 onActivated: {
                     Kit.sound("tap")
-                    ScreenFlow.notYet(hub.v.league.name)
+                    ScreenFlow.records().openLeague()
                 }
             }
             WeeklyCard {

@@ -332,7 +332,8 @@ QtObject {
     // Every sound of the game goes through here by name (with an optional level or step, e.g. the
     // combo count for `coin` or the star index for `star`). The audio facility fills it in; until
     // then it plays nothing, so screens can already say what they would play.
-    function sound(name, level) {}
+    signal soundPlayed(string name, int level)
+    function sound(name, level) { soundPlayed(name, level === undefined ? 0 : level) }
 
     // pattern: one duration in ms or a list of on/off durations.
     function vibrate(pattern) {
