@@ -113,7 +113,10 @@ void settleHygiene(GameSave& save, const DaySession& s, DayReport& rep) {
     save.hygBadge = true;
     if (unlockAchievement(save, "hyg_badge")) rep.achievements.push_back("hyg_badge");
   }
-  if (h.after < 85) save.hygBadge = false;
+  // The badge is held while the streak lasts and hygiene stays at 85 or more. A day that ends
+  // between 85 and 89 breaks the streak, so it ends the badge too: otherwise the badge would show
+  // for the rest of the session and vanish when the record is next loaded.
+  if (h.after < 85 || save.hygStreak < 5) save.hygBadge = false;
   if (h.after >= 30) save.hygWarn = false;
   if (h.warn) save.hygWarn = true;
   if (!h.expose) return;

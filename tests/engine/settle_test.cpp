@@ -2,6 +2,7 @@
 
 #include "engine/meta/achievements.hpp"
 #include "engine/record/progression.hpp"
+#include "engine/record/save_record.hpp"
 #include "settle_test_util.hpp"
 
 using namespace pirel;
@@ -170,6 +171,38 @@ TEST(SettleDay, TutorialDaySkipsLeagueMembersWeeklyAndHygiene) {
   EXPECT_TRUE(save.missions[0].done);
   EXPECT_EQ(save.spins, 2);
   EXPECT_EQ(save.story, 1);  // 14 guests met the first goal
+}
+
+TEST(SettleDay, HygieneBadgeComesWithTheStreakAndGoesWithIt) {
+  struct Case {
+    const char* what;
+    int hyg, streak;
+    bool badge;
+    double avgDirt;  // 8 gives +10; 24.36 gives -8
+    int wantHyg, wantStreak;
+    bool wantBadge;
+  };
+  const Case cases[] = {
+      {"fifth clean day earns it", 95, 4, false, 8, 100, 5, true},
+      {"a clean day keeps it", 95, 7, true, 8, 100, 8, true},
+      {"a day at 87 breaks the streak and the badge", 95, 7, true, 8 + 18 / 1.1, 87, 0, false},
+      {"below 85 loses it", 90, 9, true, 8 + 23 / 1.1, 77, 0, false},
+  };
+  for (const auto& c : cases) {
+    GameSave save = saveAt(12);
+    save.hyg = c.hyg;
+    save.hygStreak = c.streak;
+    save.hygBadge = c.badge;
+    DaySession s = finishedDay(save, kThreeStarMood);
+    s.stats.dirtSum = c.avgDirt;
+    s.stats.dirtT = 1;
+    settleDay(save, s, kClock);
+    EXPECT_EQ(save.hyg, c.wantHyg) << c.what;
+    EXPECT_EQ(save.hygStreak, c.wantStreak) << c.what;
+    EXPECT_EQ(save.hygBadge, c.wantBadge) << c.what;
+    // What the settlement leaves is what a reload gives back.
+    EXPECT_EQ(sanitizeGameSave(toJson(save), "ko", kClock.nowMs)->hygBadge, save.hygBadge) << c.what;
+  }
 }
 
 TEST(SettleDay, SpinsNeverPassFive) {

@@ -68,7 +68,9 @@ void checkDay(std::string_view bot, const GameSave& before, const GameSave& afte
     if (r.guests < 0 || r.left < 0) broken(bot, day, "a negative count of guests");
     if (r.revenue < 0 || r.costs.total < 0) broken(bot, day, "negative revenue or costs");
     if (r.revenue - r.costs.total + r.members.fee - r.members.refund != r.profit) broken(bot, day, "profit does not add up");
-    if (!(r.mood >= 0 && r.mood <= 100)) broken(bot, day, "mood out of range");
+    // A guest on the way out who is not angry may still lose mood to a missed request, so the
+    // average can dip under 0; it can never pass 100.
+    if (!(r.mood >= -100 && r.mood <= 100)) broken(bot, day, "mood " + std::to_string(r.mood) + " out of range");
   }
   const Json json = toJson(after);
   const auto repaired = sanitizeGameSave(json, after.opts.lang, clock.nowMs);
