@@ -1,5 +1,6 @@
 #include "engine/text/texts.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -123,7 +124,15 @@ std::string numberText(double value, std::string_view code) {
   if (!std::isfinite(value)) return plainNumber(value);
   const double rounded = roundHalfUp(value);
   const bool negative = rounded < 0;
-  const std::string digits = plainNumber(std::fabs(rounded));
+  std::string digits = plainNumber(std::fabs(rounded));
+  // From 1e21 the shortest form has an exponent; a grouped number spells every digit out, the
+  // shortest ones followed by zeros.
+  if (const auto e = digits.find('e'); e != std::string::npos) {
+    std::string lead = digits.substr(0, e);
+    const int exponent = std::stoi(digits.substr(e + 1));
+    std::erase(lead, '.');
+    digits = lead + std::string(static_cast<std::size_t>(std::max(0, exponent + 1 - static_cast<int>(lead.size()))), '0');
+  }
   const Grouping g = groupingFor(code);
   std::string out;
   if (negative) out += '-';

@@ -143,6 +143,9 @@ TEST(Texts, NumberTextGroupsByLocale) {
       {"ru", 1234, "1\u00A0234"}, {"pt", 999, "999"},         {"vi", -1234567, "-1.234.567"},
       {"en", -2.5, "-2"},        {"en", 2.5, "3"},            {"th", 100000, "100,000"},
       {"ja", 0, "0"},            {"en", 123456789012, "123,456,789,012"}, {"zh-TW", 1000, "1,000"},
+      // past 1e21, where the shortest form turns to an exponent
+      {"en", 1e21, "1,000,000,000,000,000,000,000"},
+      {"de", -1.2345678901234569e23, "-123.456.789.012.345.690.000.000"},
   };
   for (const auto& c : cases) EXPECT_EQ(numberText(c.value, c.code), c.expected) << c.code << " " << c.value;
 }
