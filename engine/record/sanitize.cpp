@@ -55,7 +55,9 @@ bool isLangCode(const Json& v) {
 // Is the value a number with an integral value?
 bool isInteger(const Json& v, int64_t& out) {
   double d = 0;
-  if (!finiteNumber(v, d) || d != static_cast<double>(static_cast<int64_t>(d))) return false;
+  // A whole number too large for 64 bits is no integer of ours; converting it would be undefined.
+  if (!finiteNumber(v, d) || d < -9223372036854775808.0 || d >= 9223372036854775808.0) return false;
+  if (d != static_cast<double>(static_cast<int64_t>(d))) return false;
   out = static_cast<int64_t>(d);
   return true;
 }

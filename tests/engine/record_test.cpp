@@ -145,7 +145,7 @@ TEST(Sanitize, AnEmptyRoomMapOpensOnlyTheHotBath) {
 TEST(Sanitize, ListsAreFilteredAndDeduplicated) {
   Json ach = {"first_day", "celebRec", "first_day", "has space", "", std::string(25, 'a'), 7};
   const GameSave s = load({
-      {"cards", {3, 3, 0, 21, 2.5, 7}},
+      {"cards", {3, 3, 0, 21, 2.5, 7, 2.7e79, -1e19}},
       {"ach", ach},
       {"suppliers", {"tea", "mart", "tea", "ghost"}},
       {"outfits", {"idol", "sports", "ghost", "sports"}},
