@@ -322,6 +322,8 @@ void RecordsBridge::stage() {
                 {.k = "combo", .n = 15, .reward = 19400, .who = "milo"},
                 {.k = "roomVisit", .n = 12, .reward = 39000, .p = "salt", .who = "jeongim"}};
   s.missionDay = s.day;
+  ensureWeek(s, wallClockMs());
+  if (s.weekly && !s.weekly->g.empty()) s.weekly->g[0].got = s.weekly->g[0].need;
   openUnlockedRooms(s);
   host_.app.save = s;
   emit host_.game().saveChanged();

@@ -1,5 +1,9 @@
 #include "records_test.hpp"
 
+// The day session has a field named `slots`, which Qt defines as a keyword macro; this test declares
+// no Qt slots past its header.
+#undef slots
+
 #include <algorithm>
 
 #include <QQuickItem>
@@ -8,6 +12,7 @@
 
 #include "app/bridge/game_bridge.hpp"
 #include "engine/meta/achievements.hpp"
+#include "engine/meta/missions.hpp"
 #include "engine/record/progression.hpp"
 #include "engine/record/save_record.hpp"
 #include "harness.hpp"
@@ -44,6 +49,8 @@ GameSave staged() {
                 {.k = "guests", .n = 39, .reward = 17400, .done = true, .who = "yeonhwa"},
                 {.k = "combo", .n = 15, .reward = 19400, .who = "milo"}};
   s.missionDay = s.day;
+  ensureWeek(s, wallClockMs());
+  s.weekly->g[0].got = s.weekly->g[0].need;
   return s;
 }
 
@@ -129,6 +136,15 @@ void RecordsTest::missionsClaimPaysOnceWithCoinAndConfetti() {
   QVERIFY(!again->isEnabled());
   r.h.press(again);
   QCOMPARE(r.save().money, money + 17400);
+
+  // The week's challenge below: its reached goal pays there too.
+  QQuickItem* week = r.h.find(QStringLiteral("wk-claim"));
+  QVERIFY(week && findTagged(r.h.find(QStringLiteral("missions")), {QStringLiteral("weekly")}));
+  const auto before = r.save().money;
+  r.h.press(week);
+  QCOMPARE(r.save().money, before + weeklyGoalReward(gradeOf(r.save())));
+  QVERIFY(r.save().weekly->g[0].claimed);
+  QVERIFY(!r.h.find(QStringLiteral("wk-claim")));
 
   // Closing shows the hub again without the tile's badge.
   QTest::keyClick(r.h.window(), Qt::Key_Escape);

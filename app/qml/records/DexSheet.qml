@@ -9,7 +9,8 @@ ColumnLayout {
     property Item modal: null
     readonly property var v: Records.dex()
     readonly property int columns: width >= 400 ? 4 : 3
-    readonly property real cellWidth: (width - (columns - 1) * grid.columnSpacing) / columns
+    // Whole pixels: the grid rounds each cell up, and fractions would push the last column out.
+    readonly property real cellWidth: Math.floor((width - (columns - 1) * grid.columnSpacing) / columns)
 
     objectName: "dex"
     property string tags: "dex"

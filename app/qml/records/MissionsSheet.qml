@@ -14,7 +14,13 @@ ColumnLayout {
     property string tags: "missions"
     spacing: 10
 
-    function redraw() { v = Records.missions() }
+    // The week's challenge, as the hub's card shows it (from story 3).
+    property var weekly: Hub.view().weekly || null
+
+    function redraw() {
+        v = Records.missions()
+        weekly = Hub.view().weekly || null
+    }
 
     SheetHead {
         Layout.fillWidth: true
@@ -88,6 +94,14 @@ ColumnLayout {
                 Component.onCompleted: if (enabled && !sheet.firstClaim) sheet.firstClaim = claim
             }
         }
+    }
+
+    WeeklyCard {
+        visible: !!sheet.weekly
+        Layout.fillWidth: true
+        weekly: sheet.weekly || ({})
+        onClaim: (index) => { ScreenFlow.hub().claimWeekly(index); sheet.redraw() }
+        onClaimBonus: { ScreenFlow.hub().claimWeeklyBonus(); sheet.redraw() }
     }
 
     Text {

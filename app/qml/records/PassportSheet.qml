@@ -9,7 +9,8 @@ ColumnLayout {
     property Item modal: null
     readonly property var v: Records.passport()
     readonly property int columns: width >= 400 ? 4 : 3
-    readonly property real cellWidth: (width - (columns - 1) * grid.columnSpacing) / columns
+    // Whole pixels: the grid rounds each cell up, and fractions would push the last column out.
+    readonly property real cellWidth: Math.floor((width - (columns - 1) * grid.columnSpacing) / columns)
 
     // Where the group album begins, for scrolling to it.
     readonly property real albumY: albumHead.y
@@ -18,13 +19,14 @@ ColumnLayout {
     property string tags: "passport"
     spacing: 10
 
-    RowLayout {
+    Item {
         Layout.fillWidth: true
-        Layout.rightMargin: 40
-        spacing: 10
-        Img { name: "it_passport"; Layout.preferredWidth: 44; Layout.preferredHeight: 44 }
+        implicitHeight: Math.max(44, head.implicitHeight)
+        Img { name: "it_passport"; width: 44; height: 44 }
         SheetHead {
-            Layout.fillWidth: true
+            id: head
+            x: 54
+            width: parent.width - 54
             title: T.t("pass.title")
             sub: sheet.v.sub || ""
         }
