@@ -87,6 +87,12 @@ struct Run {
   }
   int confetti() const { return itemsNamed(h.window()->contentItem(), QStringLiteral("confetti")).size(); }
   bool sheetClosed() { return QTest::qWaitFor([&] { return h.modalCount() == 0; }); }
+  // Escape closes the top sheet, and with it the last one the hub is drawn again.
+  bool closeSheet() {
+    QTest::keyClick(h.window(), Qt::Key_Escape);
+    return sheetClosed();
+  }
+  QQuickItem* hygieneChip() const { return findTagged(hub(), {QStringLiteral("chip"), QStringLiteral("hyg")}); }
 };
 
 QString textOf(QQuickItem* root, const char* name) {
@@ -147,8 +153,7 @@ void RecordsTest::missionsClaimPaysOnceWithCoinAndConfetti() {
   QVERIFY(!r.h.find(QStringLiteral("wk-claim")));
 
   // Closing shows the hub again without the tile's badge.
-  QTest::keyClick(r.h.window(), Qt::Key_Escape);
-  QVERIFY(r.sheetClosed());
+  QVERIFY(r.closeSheet());
   QQuickItem* tile = findTagged(r.hub(), {QStringLiteral("t-missions")}, QStringLiteral("tile"));
   QVERIFY(tile && !tagsOf(tile).contains(QStringLiteral("badged")));
 }
@@ -176,8 +181,7 @@ void RecordsTest::missionsWorkWithTheKeyboard() {
     for (QQuickItem* p = f; p; p = p->parentItem()) inside = inside || tagsOf(p).contains(QStringLiteral("modal-panel"));
     QVERIFY(inside);
   }
-  QTest::keyClick(r.h.window(), Qt::Key_Escape);
-  QVERIFY(r.sheetClosed());
+  QVERIFY(r.closeSheet());
   QVERIFY(r.hub());
 }
 
@@ -206,7 +210,7 @@ void RecordsTest::pestControlPaysOnceADayBelowItsThreshold() {
   record.money = 100000;  // short of the 180,000 of grade 3
   Run r;
   QVERIFY(r.start(record));
-  QQuickItem* chip = findTagged(r.hub(), {QStringLiteral("chip"), QStringLiteral("hyg")});
+  QQuickItem* chip = r.hygieneChip();
   QVERIFY(chip);
   r.h.press(chip);
   QQuickItem* sheet = r.h.find(QStringLiteral("hygiene"));
@@ -217,12 +221,11 @@ void RecordsTest::pestControlPaysOnceADayBelowItsThreshold() {
   QCOMPARE(r.save().hyg, 34);
   QVERIFY(r.h.toastTexts().contains(QStringLiteral("ui.notEnoughMoney")) || r.h.toastTexts().contains(QStringLiteral("돈이 부족해요")));
   QVERIFY(sounds.played("bad"));
-  QTest::keyClick(r.h.window(), Qt::Key_Escape);
-  QVERIFY(r.sheetClosed());
+  QVERIFY(r.closeSheet());
 
   // With the money: hygiene +25 lifts the TV warning, the dialog closes and the hub shows it.
   r.save().money = 500000;
-  r.h.press(findTagged(r.hub(), {QStringLiteral("chip"), QStringLiteral("hyg")}));
+  r.h.press(r.hygieneChip());
   QVERIFY(r.h.find(QStringLiteral("hygiene")));
   r.h.press(QStringLiteral("hyg-fum"));
   QCOMPARE(r.save().money, 500000 - 60000 * gradeOf(r.save()));
@@ -234,18 +237,16 @@ void RecordsTest::pestControlPaysOnceADayBelowItsThreshold() {
   QVERIFY(!r.h.find(QStringLiteral("hyg-warn")));
 
   // Once a day: the button is off until the next day; at 90 or more it is off too.
-  r.h.press(findTagged(r.hub(), {QStringLiteral("chip"), QStringLiteral("hyg")}));
+  r.h.press(r.hygieneChip());
   QVERIFY(!r.h.find(QStringLiteral("hyg-fum"))->isEnabled());
-  QTest::keyClick(r.h.window(), Qt::Key_Escape);
-  QVERIFY(r.sheetClosed());
+  QVERIFY(r.closeSheet());
   r.save().day += 1;
   r.save().hyg = 90;
-  r.h.press(findTagged(r.hub(), {QStringLiteral("chip"), QStringLiteral("hyg")}));
+  r.h.press(r.hygieneChip());
   QVERIFY(!r.h.find(QStringLiteral("hyg-fum"))->isEnabled());
   r.save().hyg = 89;
-  QTest::keyClick(r.h.window(), Qt::Key_Escape);
-  QVERIFY(r.sheetClosed());
-  r.h.press(findTagged(r.hub(), {QStringLiteral("chip"), QStringLiteral("hyg")}));
+  QVERIFY(r.closeSheet());
+  r.h.press(r.hygieneChip());
   QVERIFY(r.h.find(QStringLiteral("hyg-fum"))->isEnabled());
 }
 
@@ -261,8 +262,7 @@ void RecordsTest::leagueTableShowsTheSeasonInRankingOrder() {
   for (QQuickItem* row : rows) marks << tagsOf(row).mid(1).join(QLatin1Char(','));
   QCOMPARE(marks, (QStringList{"up", "up", "me", "", "", "down", "down"}));
   QVERIFY(!textOf(r.h.find(QStringLiteral("lg-info")), "lg-rule").isEmpty());
-  QTest::keyClick(r.h.window(), Qt::Key_Escape);
-  QVERIFY(r.sheetClosed());
+  QVERIFY(r.closeSheet());
 
   // The alley league relegates no one; the world league promotes no one.
   for (const int tier : {0, 4}) {
@@ -272,8 +272,7 @@ void RecordsTest::leagueTableShowsTheSeasonInRankingOrder() {
     for (QQuickItem* row : r.rows("lg-info", "lg-row")) tags << tagsOf(row);
     QCOMPARE(tags.contains(QStringLiteral("down")), tier != 0);
     QCOMPARE(tags.contains(QStringLiteral("up")), tier != 4);
-    QTest::keyClick(r.h.window(), Qt::Key_Escape);
-    QVERIFY(r.sheetClosed());
+    QVERIFY(r.closeSheet());
   }
 }
 
@@ -342,8 +341,7 @@ void RecordsTest::encyclopediaAndPassportShowWhatWasMet() {
   QCOMPARE(values[2]->property("text").toString(), values[3]->property("text").toString());  // both hidden
   QTest::keyClick(r.h.window(), Qt::Key_Escape);
   QVERIFY(QTest::qWaitFor([&] { return r.h.modalCount() == 1; }));
-  QTest::keyClick(r.h.window(), Qt::Key_Escape);
-  QVERIFY(r.sheetClosed());
+  QVERIFY(r.closeSheet());
 
   // The passport at grade 3: stamps, flags seen and the nations above the grade locked.
   QQuickItem* pass = r.openTile("passport", "passport");
