@@ -225,7 +225,9 @@ void RecordsTest::pestControlPaysOnceADayBelowItsThreshold() {
 
   // With the money: hygiene +25 lifts the TV warning, the dialog closes and the hub shows it.
   r.save().money = 500000;
-  r.h.press(r.hygieneChip());
+  QVERIFY(r.hygieneChip()->activeFocusOnTab());
+  r.hygieneChip()->forceActiveFocus(Qt::TabFocusReason);
+  QTest::keyClick(r.h.window(), Qt::Key_Space);
   QVERIFY(r.h.find(QStringLiteral("hygiene")));
   r.h.press(QStringLiteral("hyg-fum"));
   QCOMPARE(r.save().money, 500000 - 60000 * gradeOf(r.save()));
@@ -253,7 +255,11 @@ void RecordsTest::pestControlPaysOnceADayBelowItsThreshold() {
 void RecordsTest::leagueTableShowsTheSeasonInRankingOrder() {
   Run r;
   QVERIFY(r.start(staged()));
-  QVERIFY(r.h.press(QStringLiteral("lg-card")));
+  // The card takes the keyboard: Enter opens the table.
+  QQuickItem* card = r.h.find(QStringLiteral("lg-card"));
+  QVERIFY(card && card->activeFocusOnTab());
+  card->forceActiveFocus(Qt::TabFocusReason);
+  QTest::keyClick(r.h.window(), Qt::Key_Return);
   QVERIFY(r.h.find(QStringLiteral("lg-info")));
   const auto rows = r.rows("lg-info", "lg-row");
   QCOMPARE(rows.size(), 7);

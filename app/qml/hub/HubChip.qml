@@ -45,6 +45,15 @@ Rectangle {
         cursorShape: chip.tappable ? Qt.PointingHandCursor : Qt.ArrowCursor
         onPressed: (mouse) => { mouse.accepted = true; if (Kit.pressAllowed(chip)) chip.activated() }
     }
+    // A chip that opens something is reached with Tab and pressed with Enter or Space.
+    activeFocusOnTab: tappable
+    FocusRing {}
+    Keys.onPressed: (event) => {
+        if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) && !event.isAutoRepeat) {
+            event.accepted = true
+            if (Kit.pressAllowed(chip)) chip.activated()
+        }
+    }
     Accessible.role: tappable ? Accessible.Button : Accessible.StaticText
     Accessible.name: text
 }

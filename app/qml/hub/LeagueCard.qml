@@ -38,6 +38,14 @@ HubCard {
             }
         }
     }
+    activeFocusOnTab: true
+    FocusRing { parent: card }
+    Keys.onPressed: (event) => {
+        if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) && !event.isAutoRepeat) {
+            event.accepted = true
+            if (Kit.pressAllowed(card)) card.activated()
+        }
+    }
     MouseArea {
         parent: card
         anchors.fill: parent
