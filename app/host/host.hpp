@@ -1,12 +1,14 @@
 #pragma once
 // The one object that owns the run: the current record (`App`), the key-value store, the texts and
 // how the program was started. The QML singletons are views onto it.
+#include <functional>
 #include <memory>
 
 #include <QJSEngine>
 
 #include "app/host/launch.hpp"
 #include "app/host/store.hpp"
+#include "engine/evening/purchase.hpp"
 #include "engine/record/game_save.hpp"
 #include "engine/text/texts.hpp"
 
@@ -19,6 +21,8 @@ namespace pirel::app {
 class GameBridge;
 class TextsBridge;
 class PlatformBridge;
+
+double wallClockMs();
 
 class Host {
  public:
@@ -41,6 +45,10 @@ class Host {
   // The business day that just ended, handed from the day screen to the evening, which settles it.
   // Empty at any other time.
   std::unique_ptr<DaySession> finishedDay;
+  // Every sheet that spends money shares one double-tap guard (app/shop/purchase_door.hpp), and the
+  // clock it reads; tests set a fixed one.
+  PurchaseGuard purchaseGuard;
+  std::function<double()> purchaseClock = wallClockMs;
 
   GameBridge& game() { return *game_; }
   TextsBridge& textsBridge() { return *textsBridge_; }

@@ -54,8 +54,9 @@ Window {
     HubTour { id: hubTour }
     StoryTour { id: storyTour }
     PrepTour { id: prepTour }
+    ShopTour { id: shopTour }
     RecordsTour { id: recordsTour }
-    readonly property var areaTours: [dayTour, eveningTour, hubTour, storyTour, prepTour, recordsTour]
+    readonly property var areaTours: [dayTour, eveningTour, hubTour, storyTour, prepTour, shopTour, recordsTour]
 
     function tourSteps() {
         let steps = ["title", "effects", "name-entry", "confirm", "settings"]

@@ -151,7 +151,11 @@ QtObject {
     function story() { return area("../story/StoryFlow.qml") }
     function prep() { return area("../prep/PrepFlow.qml") }
     function guide() { return area("../guide/GuideFlow.qml") }
+    function shop() { return area("../shop/ShopFlow.qml") }
     function records() { return area("../records/RecordsFlow.qml") }
+
+    // The one purchase door's screen half for every sheet that spends money (see ShopFlow.purchased).
+    function purchased(result, redraw, own) { return shop().purchased(result, redraw || null, own === true) }
 
     // A door whose sheet is not built yet says so (with its translated label) rather than doing nothing.
     function notYet(what) {

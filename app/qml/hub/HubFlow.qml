@@ -147,6 +147,7 @@ QtObject {
         case "ledger": ScreenFlow.openLedger(); break
         case "settings": ScreenFlow.openSettings(); break
         case "daily": showAttendance(null); break
+        case "facilities": case "snack": case "staff": case "capsule": ScreenFlow.shop().openTile(id); break
         case "missions": ScreenFlow.records().openMissions(); break
         case "regulars": ScreenFlow.records().openRegulars(); break
         case "reviews": ScreenFlow.records().openReviews(); break

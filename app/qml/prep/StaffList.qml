@@ -127,7 +127,7 @@ ColumnLayout {
                             fontSize: 13
                             variant: "primary"
                             text: "✨ " + T.t("perk.pick", { n: row.r.pending })
-                            onActivated: ScreenFlow.notYet(T.t("perk.pick", { n: row.r.pending }))
+                            onActivated: ScreenFlow.shop().showPerkChoice(row.r.id, list.redraw)
                         }
                         Text {
                             visible: row.r.pending === 0 && row.r.perks.length === 0
@@ -145,7 +145,7 @@ ColumnLayout {
                         implicitHeight: 30
                         fontSize: 12
                         text: row.r.outfitIcon + " " + T.t("of." + row.r.outfit)
-                        onActivated: ScreenFlow.notYet(T.t("of.title"))
+                        onActivated: ScreenFlow.shop().showOutfits(row.r.id, list.redraw)
                     }
                     Text {
                         Layout.fillWidth: true
