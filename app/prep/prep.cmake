@@ -7,6 +7,18 @@ qt_target_qml_sources(pirel_app QML_FILES
   qml/prep/PrepFlow.qml
   qml/prep/PrepSheet.qml
   qml/prep/PrepCard.qml
+  qml/prep/PrepHeader.qml
+  qml/prep/PrepHellCard.qml
+  qml/prep/PrepGoalCard.qml
+  qml/prep/PrepTrendCard.qml
+  qml/prep/PrepStockCard.qml
+  qml/prep/PrepGroupsCard.qml
+  qml/prep/PrepCelebCard.qml
+  qml/prep/PrepThemeDayCard.qml
+  qml/prep/PrepPromoCard.qml
+  qml/prep/PrepMemberDayButton.qml
+  qml/prep/PrepPestCard.qml
+  qml/prep/PrepPriceTiers.qml
   qml/prep/StaffList.qml
   qml/prep/PrepTour.qml
   qml/guide/GuideFlow.qml

@@ -36,7 +36,7 @@ LocalDate today() {
 
 // The clock time of a fraction of the day: h = 10 + at x (closing hour - 10), written hh:m0.
 QString clockAt(double at, bool night) {
-  const double h = kOpenHour + at * ((night ? 26 : 24) - kOpenHour);
+  const double h = kOpenHour + at * (closeHourFor(night) - kOpenHour);
   const int hh = static_cast<int>(std::floor(h)) % 24;
   const int tens = static_cast<int>(std::floor((h - std::floor(h)) * 6));
   return QStringLiteral("%1:%2").arg(hh, 2, 10, QLatin1Char('0')).arg(tens * 10, 2, 10, QLatin1Char('0'));

@@ -21,8 +21,6 @@ constexpr std::array<std::string_view, 6> kFreeWeather{"mild", "hot", "rain", "c
 
 std::uint32_t u32(int v) { return static_cast<std::uint32_t>(v); }
 
-int closeHourFor(bool night) { return night ? 26 : 24; }
-
 bool themeHas(const GameSave& save, std::string_view type) {
   const auto* td = themeDayFor(save.day, save.story);
   return td && contains(td->types, type);
@@ -35,6 +33,8 @@ bool promoHas(const GameSave& save, std::string_view type) {
 }
 
 }  // namespace
+
+int closeHourFor(bool night) { return night ? 26 : 24; }
 
 std::uint32_t dayPlanSeed(int day) { return u32(day) * 31u + 7u; }
 std::uint32_t hellSeed(int day) { return u32(day) * 977u + 3u; }

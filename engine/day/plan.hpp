@@ -20,6 +20,8 @@ namespace pirel {
 inline constexpr double kDayLength = 270;
 inline constexpr double kNightExtra = 45;
 inline constexpr int kOpenHour = 10;
+// The clock hour the day closes at: midnight, or 2:00 (26) on a night day.
+int closeHourFor(bool night);
 
 struct DayPlan {
   const StoryDay* story = nullptr;  // nullptr in free play
