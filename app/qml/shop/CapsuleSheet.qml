@@ -92,7 +92,8 @@ ColumnLayout {
         text: sheet.prize ? sheet.prize.rarityName + " · " + sheet.prize.name + (sheet.prize.isNew ? " NEW!" : "") : ""
         font.family: "Jua"
         font.pixelSize: 18
-        color: sheet.prize ? sheet.rarityColours[sheet.prize.rarity] : Kit.navy
+        // The common grey is too pale for words on the cream panel.
+        color: sheet.prize && sheet.prize.rarity > 0 ? sheet.rarityColours[sheet.prize.rarity] : Kit.navy
         wrapMode: Text.Wrap
     }
     PressButton {
