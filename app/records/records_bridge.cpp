@@ -6,6 +6,7 @@
 #include "app/bridge/game_bridge.hpp"
 #include "app/evening/report_view.hpp"
 #include "app/host/host.hpp"
+#include "app/shop/purchase_door.hpp"
 #include "engine/content/guests.hpp"
 #include "engine/day/plan.hpp"
 #include "engine/meta/achievements.hpp"
@@ -210,12 +211,13 @@ QVariantMap RecordsBridge::hygiene() const {
 }
 
 QVariantMap RecordsBridge::pestControl() {
-  GameSave* sv = save();
-  if (!sv) return {{QStringLiteral("ok"), false}};
-  const OpResult r = pirel::pestControl(*sv);
-  if (!r.ok) return {{QStringLiteral("ok"), false}, {QStringLiteral("reason"), fromStd(r.reason)}};
-  commit();
-  return {{QStringLiteral("ok"), true}, {QStringLiteral("toast"), fromStd(lookupText(host_.texts, "hyg.fumOk", {{"n", double(sv->hyg)}}))}};
+  // A purchase like any other: saved, and what it completes paid, through the one door. The
+  // once-a-day rule already stops a second tap.
+  QVariantMap out = purchaseDoor(host_, [](GameSave& g, PurchaseGuard&, double) { return pirel::pestControl(g); });
+  if (out.value(QStringLiteral("ok")).toBool()) {
+    out[QStringLiteral("toast")] = fromStd(lookupText(host_.texts, "hyg.fumOk", {{"n", double(save()->hyg)}}));
+  }
+  return out;
 }
 
 QVariantMap RecordsBridge::regulars() const {

@@ -39,7 +39,7 @@ class RecordsBridge : public QObject {
   Q_INVOKABLE QVariantMap passport() const;
   // { head, pct, stage, stageText, button, allowed }.
   Q_INVOKABLE QVariantMap hygiene() const;
-  // Pest control: { ok, reason (a text key), toast }.
+  // Pest control through the purchase door: { ok, reason (a text key), achievements, toast }.
   Q_INVOKABLE QVariantMap pestControl();
   // { entries: [{ id, face, locked, name, desc, pct, line, episodes: [bool × 3], unlockAt }] }.
   Q_INVOKABLE QVariantMap regulars() const;

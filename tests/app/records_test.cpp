@@ -225,12 +225,16 @@ void RecordsTest::pestControlPaysOnceADayBelowItsThreshold() {
 
   // With the money: hygiene +25 lifts the TV warning, the dialog closes and the hub shows it.
   r.save().money = 500000;
+  const auto trophiesBefore = r.save().ach.size();
   QVERIFY(r.hygieneChip()->activeFocusOnTab());
   r.hygieneChip()->forceActiveFocus(Qt::TabFocusReason);
   QTest::keyClick(r.h.window(), Qt::Key_Space);
   QVERIFY(r.h.find(QStringLiteral("hygiene")));
   r.h.press(QStringLiteral("hyg-fum"));
-  QCOMPARE(r.save().money, 500000 - 60000 * gradeOf(r.save()));
+  // A purchase like the shop's: the achievements it completes are paid with it.
+  std::int64_t paid = 0;
+  for (auto i = trophiesBefore; i < r.save().ach.size(); ++i) paid += findAchievement(r.save().ach[i])->reward;
+  QCOMPARE(r.save().money, 500000 - 60000 * gradeOf(r.save()) + paid);
   QCOMPARE(r.save().hyg, 59);
   QVERIFY(!r.save().hygWarn);
   QCOMPARE(r.stored().fumDay, r.save().day);

@@ -80,9 +80,11 @@ QtObject {
             return
         }
         Kit.part("../hub/ShootingStar.qml").createObject(Kit.fxLayer, { duration: Kit.dur(1600) || 1 })
-        Kit.sound("chime")
-        Kit.showToast(T.t("ee.wish"), "story", 3200)
-        ScreenFlow.grantEgg("wish")
+        // The first wish is also an easter egg, whose door chimes and shows the same words.
+        if (!ScreenFlow.grantEgg("wish")) {
+            Kit.sound("chime")
+            Kit.showToast(T.t("ee.wish"), "story", 3200)
+        }
         showHub()
     }
 

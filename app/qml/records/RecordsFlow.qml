@@ -31,15 +31,10 @@ QtObject {
 
     function pestControl(modal) {
         const r = Records.pestControl()
-        if (!r.ok) {
-            if (r.reason === "ui.notEnoughMoney") {
-                Kit.sound("bad")
-                Kit.showToast(T.t("ui.notEnoughMoney"), "bad")
-            }
-            return false
-        }
+        if (!ScreenFlow.purchased(r, null, true)) return false
         Kit.sound("coin", 3)
         Kit.showToast(r.toast, "good", 2400)
+        ScreenFlow.trophies(r.achievements)
         if (modal) modal.close()
         return true
     }
