@@ -123,6 +123,21 @@ QVariantMap ShopBridge::offerRow(QVariantMap r, const Offer& offer, const QStrin
   return r;
 }
 
+QVariantMap ShopBridge::lookRow(QVariantMap r, const Offer& o, const QString& label, const QVariantMap& ord) const {
+  if (o.check.reason == "theme.current") {
+    note(r, tx("theme.current"));
+    tag(r, QStringLiteral("current"));
+    return r;
+  }
+  if (!moneyOnly(o)) {
+    r[QStringLiteral("caption")] = unlockAt(o.n);
+    note(r, QStringLiteral("🔒"));
+    tag(r, QStringLiteral("locked"));
+    return r;
+  }
+  return offerRow(r, o, label, ord);
+}
+
 // ---- facilities ---------------------------------------------------------------------------------
 
 QVariantMap ShopBridge::facilities() const {
@@ -258,17 +273,7 @@ QVariantMap ShopBridge::roomStyle(const QString& roomId) const {
     QVariantMap r = row(t.id, {}, tx("theme." + s(t.id)), tx("theme." + s(t.id) + ".d"));
     r[QStringLiteral("icon")] = q(t.icon);
     tag(r, QStringLiteral("th-") + q(t.id));
-    if (o.check.reason == "theme.current") {
-      note(r, tx("theme.current"));
-      tag(r, QStringLiteral("current"));
-    } else if (!moneyOnly(o)) {
-      r[QStringLiteral("caption")] = unlockAt(o.n);
-      note(r, QStringLiteral("🔒"));
-      tag(r, QStringLiteral("locked"));
-    } else {
-      r = offerRow(r, o, tx("ui.buy"), order("theme", t.id, room));
-    }
-    themes.append(r);
+    themes.append(lookRow(r, o, tx("ui.buy"), order("theme", t.id, room)));
   }
   QVariantList slots;
   for (int k = 0; k < kDecoSlots; ++k) {
@@ -297,17 +302,7 @@ QVariantMap ShopBridge::decoSlot(const QString& roomId, int slot) const {
     QVariantMap r = row(d.id, {}, tx("deco." + s(d.id)), tx("deco.mood", {{"n", std::round(d.mood * 100)}}));
     r[QStringLiteral("icon")] = q(d.icon);
     tag(r, QStringLiteral("d-") + q(d.id));
-    if (o.check.reason == "theme.current") {
-      note(r, tx("theme.current"));
-      tag(r, QStringLiteral("current"));
-    } else if (!moneyOnly(o)) {
-      r[QStringLiteral("caption")] = unlockAt(o.n);
-      note(r, QStringLiteral("🔒"));
-      tag(r, QStringLiteral("locked"));
-    } else {
-      r = offerRow(r, o, tx("deco.place"), order("deco", d.id, room, slot));
-    }
-    rows.append(r);
+    rows.append(lookRow(r, o, tx("deco.place"), order("deco", d.id, room, slot)));
   }
   return {{QStringLiteral("room"), roomId},
           {QStringLiteral("slot"), slot},

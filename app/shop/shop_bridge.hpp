@@ -66,6 +66,8 @@ class ShopBridge : public QObject {
   QString priced(const std::string& key, double price) const;
   QVariantMap offerRow(QVariantMap row, const Offer& offer, const QString& label, const QVariantMap& order) const;
   QString unlockAt(int n) const;
+  // A theme or decoration row: the one in use, locked by the story, or offered for money.
+  QVariantMap lookRow(QVariantMap row, const Offer& offer, const QString& label, const QVariantMap& ord) const;
 
   Host& host_;
 };

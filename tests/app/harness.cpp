@@ -12,6 +12,7 @@
 #include "app/host/run.hpp"
 #include "app/host/store.hpp"
 #include "engine/record/game_save.hpp"
+#include "engine/record/save_record.hpp"
 
 namespace pirel::app::test {
 
@@ -44,6 +45,11 @@ std::optional<QByteArray> Harness::stored(const char* key) const {
   QFile f(QDir(dir_.path()).filePath(QString::fromLatin1(key)));
   if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
   return f.readAll();
+}
+
+GameSave Harness::storedRecord() const {
+  const auto text = stored(kSaveKey);
+  return loadGameSaveText(text ? text->toStdString() : std::string(), "ko", wallClockMs()).value_or(GameSave{});
 }
 
 bool Harness::start() {

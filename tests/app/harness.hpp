@@ -27,6 +27,8 @@ class Harness {
   QString dataDir() const { return dir_.path(); }
   void putStored(const char* key, const QByteArray& text) const;
   std::optional<QByteArray> stored(const char* key) const;
+  // The saved record as the game would load it now; a new default record when none is stored.
+  GameSave storedRecord() const;
 
   // Boots the game and waits for the title.
   bool start();

@@ -38,10 +38,7 @@ struct HubRun {
     return h.find(QStringLiteral("hub")) != nullptr;
   }
   GameSave& save() { return *h.host().app.save; }
-  GameSave stored() const {
-    const auto text = h.stored(kSaveKey);
-    return loadGameSaveText(text ? text->toStdString() : std::string(), "ko", wallClockMs()).value_or(GameSave{});
-  }
+  GameSave stored() const { return h.storedRecord(); }
   QStringList tiles() const {
     QStringList ids;
     if (QQuickItem* grid = h.find(QStringLiteral("tiles"))) {

@@ -65,10 +65,7 @@ struct Run {
     return h.find(QStringLiteral("hub")) != nullptr;
   }
   GameSave& save() { return *h.host().app.save; }
-  GameSave stored() const {
-    const auto text = h.stored(kSaveKey);
-    return loadGameSaveText(text ? text->toStdString() : std::string(), "ko", wallClockMs()).value_or(GameSave{});
-  }
+  GameSave stored() const { return h.storedRecord(); }
   QQuickItem* hub() const { return h.find(QStringLiteral("hub")); }
   // Opens a hub tile as a player does; the sheet is past its input guard afterwards.
   QQuickItem* openTile(const char* id, const char* sheet) {
