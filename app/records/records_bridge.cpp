@@ -200,14 +200,14 @@ QVariantMap RecordsBridge::hygiene() const {
   const GameSave* sv = save();
   if (!sv) return {};
   const std::string stage(hygieneStage(*sv));
-  const bool doneToday = sv->fumDay == sv->day;
+  const std::string_view blocked = pestControlBlocked(*sv);
   return {{QStringLiteral("head"), QStringLiteral("🧼 ") + tx("hyg.title") + QLatin1Char(' ') + QString::number(sv->hyg) + QStringLiteral("/100")},
           {QStringLiteral("pct"), std::clamp(sv->hyg, 0, 100)},
           {QStringLiteral("stage"), fromStd(stage)},
           {QStringLiteral("stageText"), tx("hyg.stage." + stage)},
-          {QStringLiteral("button"), doneToday ? tx("hyg.fumDone")
+          {QStringLiteral("button"), blocked == "hyg.fumDone" ? tx("hyg.fumDone")
                                                : QStringLiteral("🧴 ") + tx("hyg.fum") + QStringLiteral(" · ") + money(static_cast<double>(pestControlPrice(*sv)))},
-          {QStringLiteral("allowed"), !doneToday && sv->hyg < kPestControlBelow}};
+          {QStringLiteral("allowed"), blocked.empty()}};
 }
 
 QVariantMap RecordsBridge::pestControl() {

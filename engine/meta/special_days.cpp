@@ -51,9 +51,14 @@ std::string_view hygieneStage(const GameSave& save) {
 
 std::int64_t pestControlPrice(const GameSave& save) { return 60000LL * gradeOf(save); }
 
+std::string_view pestControlBlocked(const GameSave& save) {
+  if (save.fumDay == save.day) return "hyg.fumDone";
+  if (save.hyg >= kPestControlBelow) return "hyg.stage.good";
+  return {};
+}
+
 OpResult pestControl(GameSave& save) {
-  if (save.fumDay == save.day) return OpResult::refused("hyg.fumDone");
-  if (save.hyg >= kPestControlBelow) return OpResult::refused("hyg.stage.good");
+  if (const std::string_view why = pestControlBlocked(save); !why.empty()) return OpResult::refused(std::string(why));
   const std::int64_t price = pestControlPrice(save);
   if (save.money < price) return OpResult::refused(kNotEnoughMoney);
   save.money -= price;

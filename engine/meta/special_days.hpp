@@ -30,6 +30,9 @@ inline constexpr int kHygieneWarnLiftAt = 30;
 // crit, pest, badge, good or ok.
 std::string_view hygieneStage(const GameSave& save);
 std::int64_t pestControlPrice(const GameSave& save);
+// What would refuse pest control now, money aside: done today (`hyg.fumDone`) or hygiene at 90 or
+// more (`hyg.stage.good`); an empty reason when it may run.
+std::string_view pestControlBlocked(const GameSave& save);
 // Once a day, below hygiene 90: hygiene +25 up to 100, and at 30 or more the TV warning is lifted.
 OpResult pestControl(GameSave& save);
 
