@@ -14,6 +14,7 @@ int runPlan(const Args&);
 int runSimulate(const Args&);
 int runCosts(const Args&);
 int runBuy(const Args&);
+int runArcade(const Args&);
 
 const std::vector<Command>& commands() {
   static const std::vector<Command> table = {
@@ -28,6 +29,7 @@ const std::vector<Command>& commands() {
       {"simulate", "simulate [FILE|-|--name NAME] --seed N [--days N] [--bot idle|novice|average|expert] [--date YYYY-MM-DD] [--now MS] [--out FILE]", {"--seed", "--days", "--bot", "--date", "--now", "--name", "--out"}, runSimulate},
       {"costs", "costs [FILE|-] --weather mild|hot|rain|cold|snow", {"--weather"}, runCosts},
       {"buy", "buy [FILE|-] --what room|upgrade|invest|theme|deco|pack|supplier|menu|outfit|capsule|dinner|hire|dismiss|perk --id ID [--room ROOM] [--slot 1|2] [--staff ID] [--seed N] [--now MS]", {"--what", "--id", "--room", "--slot", "--staff", "--seed", "--now"}, runBuy},
+      {"arcade", "arcade grade GAME KEY=VALUE... | arcade sheet [FILE|-] | arcade press [FILE|-] --game ID --grade 0-3 [--now MS]", {"--game", "--grade", "--now"}, runArcade},
   };
   return table;
 }
