@@ -1,6 +1,7 @@
 #include "app/host/host.hpp"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 
 #include "app/bridge/game_bridge.hpp"
 #include "app/bridge/platform_bridge.hpp"
@@ -39,5 +40,14 @@ Host::~Host() {
 Host* Host::current() { return gCurrent; }
 
 double wallClockMs() { return static_cast<double>(QDateTime::currentMSecsSinceEpoch()); }
+
+double monotonicMs() {
+  static const QElapsedTimer started = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+  }();
+  return static_cast<double>(started.nsecsElapsed()) / 1e6;
+}
 
 }  // namespace pirel::app

@@ -23,6 +23,7 @@ class TextsBridge;
 class PlatformBridge;
 
 double wallClockMs();
+double monotonicMs();
 
 class Host {
  public:
@@ -49,6 +50,8 @@ class Host {
   // clock it reads; tests set a fixed one.
   PurchaseGuard purchaseGuard;
   std::function<double()> purchaseClock = wallClockMs;
+  // Milliseconds on a clock that never jumps (the arcade's countdowns); tests set their own.
+  std::function<double()> monotonicClock = monotonicMs;
 
   GameBridge& game() { return *game_; }
   TextsBridge& textsBridge() { return *textsBridge_; }

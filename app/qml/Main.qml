@@ -56,7 +56,8 @@ Window {
     PrepTour { id: prepTour }
     ShopTour { id: shopTour }
     RecordsTour { id: recordsTour }
-    readonly property var areaTours: [dayTour, eveningTour, hubTour, storyTour, prepTour, shopTour, recordsTour]
+    ArcadeTour { id: arcadeTour }
+    readonly property var areaTours: [dayTour, eveningTour, hubTour, storyTour, prepTour, shopTour, recordsTour, arcadeTour]
 
     function tourSteps() {
         let steps = ["title", "effects", "name-entry", "confirm", "settings"]

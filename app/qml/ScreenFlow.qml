@@ -153,6 +153,7 @@ QtObject {
     function guide() { return area("../guide/GuideFlow.qml") }
     function shop() { return area("../shop/ShopFlow.qml") }
     function records() { return area("../records/RecordsFlow.qml") }
+    function arcade() { return area("../arcade/ArcadeFlow.qml") }
 
     // The one purchase door's screen half for every sheet that spends money (see ShopFlow.purchased).
     function purchased(result, redraw, own) { return shop().purchased(result, redraw || null, own === true) }

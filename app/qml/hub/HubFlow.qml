@@ -156,6 +156,7 @@ QtObject {
         case "achievements": ScreenFlow.records().openAchievements(); break
         case "passport": ScreenFlow.records().openPassport(); break
         case "dex": ScreenFlow.records().openDex(); break
+        case "arcade": ScreenFlow.arcade().open(); break
         default: ScreenFlow.notYet(label)
         }
     }

@@ -15,6 +15,8 @@ GameFrame {
     over: shown
     grade: T.t(eggs.good >= 5 ? "mg.perfect" : eggs.good >= 3 ? "mg.good" : "mg.miss")
     reward: stockReward("egg", 2 * eggs.good)
+    arcadeId: "egg"
+    arcadeValue: eggs.good
     onOk: finished({ good: eggs.good, gold: eggs.gold })
     onQuit: finished({ good: eggs.good, gold: eggs.gold })
 

@@ -13,6 +13,11 @@ ColumnLayout {
     property bool over: false
     property string grade
     property string reward
+    // Played in the arcade for its grade only: the stars of `arcadeValue` instead of the day's words,
+    // and no reward line, since nothing goes on the shelf.
+    property bool arcade: false
+    property string arcadeId
+    property real arcadeValue: 0
     default property alias body: bodyBox.data
     // The game's main action (tap, hold, play): it holds the keyboard from the start, so Space and
     // Enter play at once.
@@ -64,8 +69,8 @@ ColumnLayout {
             anchors.horizontalCenter: parent.horizontalCenter
             opacity: frame.over ? 1 : 0
             enabled: frame.over
-            Text { objectName: "mg-grade"; Layout.alignment: Qt.AlignHCenter; text: frame.grade; font.family: "Jua"; font.pixelSize: 26; color: Kit.navy }
-            Text { objectName: "mg-reward"; Layout.alignment: Qt.AlignHCenter; text: T.t("mg.reward", { r: frame.reward }); font.pixelSize: 16; color: Kit.ink }
+            Text { objectName: "mg-grade"; Layout.alignment: Qt.AlignHCenter; text: frame.arcade ? Arcade.starsText(Arcade.grade(frame.arcadeId, frame.arcadeValue)) : frame.grade; font.family: "Jua"; font.pixelSize: 26; color: frame.arcade ? Kit.amber : Kit.navy }
+            Text { objectName: "mg-reward"; visible: !frame.arcade; Layout.alignment: Qt.AlignHCenter; text: T.t("mg.reward", { r: frame.reward }); font.pixelSize: 16; color: Kit.ink }
             PressButton {
                 id: okBtn
                 tags: "mg-ok"

@@ -15,6 +15,8 @@ GameFrame {
     over: cup.over
     grade: T.t(cup.score >= 10 ? "mg.perfect" : cup.score >= 4 ? "mg.good" : "mg.miss")
     reward: stockReward("sikhye", cup.score)
+    arcadeId: "sikhye"
+    arcadeValue: cup.score
     onOk: finished(cup.score)
     onQuit: finished(cup.score)
 

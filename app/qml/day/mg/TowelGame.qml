@@ -18,6 +18,8 @@ GameFrame {
     over: shown
     grade: T.t(towel.sequences >= 3 ? "mg.perfect" : towel.sequences >= 1 ? "mg.good" : "mg.miss")
     reward: stockReward("towel", towel.towels)
+    arcadeId: "towel"
+    arcadeValue: towel.towels
     onOk: finished(towel.towels)
     onQuit: finished(towel.towels)
 

@@ -15,6 +15,8 @@ GameFrame {
     over: valve.over
     grade: T.t(valve.hits === 3 ? "mg.perfect" : valve.hits > 0 ? "mg.good" : "mg.miss")
     reward: T.t("boiler.health") + " +" + [12, 35, 60, 90][valve.hits]
+    arcadeId: "valve"
+    arcadeValue: valve.hits
     onOk: finished(valve.hits)
     onQuit: finished(valve.hits)
 
