@@ -90,10 +90,10 @@ void ArcadeTest::aFrameGamePlayedToItsResultPaysAndShowsTheSheetAgain() {
   QQuickItem* egg = r.h.find(QStringLiteral("peel-egg"));
   QVERIFY(egg);
   for (int k = 0; k < 31; ++k) r.h.press(egg);
-  QCOMPARE(r.text("mg-status"), QStringLiteral("31"));
+  QCOMPARE(r.text("peel-count"), QStringLiteral("31"));
   // Space presses the egg too: the view has the keyboard from Start.
   QTest::keyClick(r.h.window(), Qt::Key_Space);
-  QCOMPARE(r.text("mg-status"), QStringLiteral("32"));
+  QCOMPARE(r.text("peel-count"), QStringLiteral("32"));
   // The six seconds end on the monotonic clock; the next frame grades.
   r.clockMs += 6001;
   QTRY_VERIFY(tagsOf(frame).contains(QStringLiteral("over")));

@@ -6,7 +6,8 @@ Item {
     id: view
     required property var session
     readonly property var st: session.state
-    property string status: String(st.count || 0)
+    // The counter under the egg says it all; the status line stays empty.
+    property string status
     function pieceAt(i) { return egg }
 
     implicitHeight: Math.min(300, width * 0.8)
@@ -27,6 +28,7 @@ Item {
         }
     }
     Text {
+        objectName: "peel-count"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 }
         text: String(view.st.count || 0)
         font.family: "Jua"
