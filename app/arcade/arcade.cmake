@@ -20,6 +20,18 @@ qt_target_qml_sources(pirel_app QML_FILES
   qml/arcade/games/ArcIce.qml
   qml/arcade/games/ArcGuide.qml
   qml/arcade/games/ArcPressure.qml
+  qml/arcade/games/ArcCharcoal.qml
+  qml/arcade/games/ArcSoup.qml
+  qml/arcade/games/ArcCount.qml
+  qml/arcade/games/ArcScrub.qml
+  qml/arcade/games/ArcBilliards.qml
+  qml/arcade/games/ArcPong.qml
+  qml/arcade/games/ArcSing.qml
+  qml/arcade/games/ArcRoach.qml
+  qml/arcade/games/ArcTemp.qml
+  qml/arcade/games/ArcBake.qml
+  qml/arcade/games/ArcDodge.qml
+  qml/arcade/games/ArcQuiz.qml
 )
 target_include_directories(pirel_app PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/arcade)
 pirel_source_warnings(${PIREL_ARCADE_CPP})

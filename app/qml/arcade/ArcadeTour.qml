@@ -5,7 +5,8 @@ import Pirel
 // story and on the first day, every game a moment into play, and a result.
 QtObject {
     readonly property var games: ["valve", "egg", "sikhye", "towel", "peel", "match", "locker", "order", "rhythm", "catch",
-                                  "whack", "swipe", "stack", "ice", "guide", "pressure"]
+                                  "whack", "swipe", "stack", "ice", "guide", "pressure", "charcoal", "soup", "count", "scrub",
+                                  "billiards", "pong", "sing", "roach", "temp", "bake", "dodge", "quiz"]
     readonly property var steps: ["arcade", "arcade-day1"].concat(games.map(g => "arc-" + g)).concat(["arc-result"])
 
     function show(step) {

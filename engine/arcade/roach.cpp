@@ -1,0 +1,8 @@
+#include "engine/arcade/games.hpp"
+
+// Not built yet: the arcade shows the game but cannot start it.
+namespace pirel {
+
+std::unique_ptr<ArcadeModel> makeRoachGame(std::uint32_t) { return nullptr; }
+
+}  // namespace pirel
