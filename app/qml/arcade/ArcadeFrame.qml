@@ -148,9 +148,15 @@ ColumnLayout {
     Component.onCompleted: startButton.forceActiveFocus()
 
     function start() {
-        if (session.started || !session.start()) return
-        Kit.sound("tap")
+        if (session.started) return
+        // The game takes the keyboard before Start hides: focus lost to a hidden button would be
+        // handed to the modal's first button (Quit), and the next Space would quit.
         if (view) view.forceActiveFocus()
+        if (!session.start()) {
+            startButton.forceActiveFocus()
+            return
+        }
+        Kit.sound("tap")
     }
 
     function play(c) {

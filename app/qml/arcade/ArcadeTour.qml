@@ -24,9 +24,10 @@ QtObject {
         if (!b || !b.content.session) return true
         const frame = b.content
         frame.start()
-        // A few presses spread over a second and a half of frames, so the game shows itself at work.
+        // Three presses spread over a second and a half of frames, so the game shows itself at work
+        // without ending it (a cup stacked off the tower would).
         for (let k = 0; k < 90; ++k) {
-            if (k % 9 === 4) frame.session.input("press", (k / 9) % 9, 0.3 + 0.05 * (k % 5), 0.5)
+            if (k % 30 === 20) frame.session.input("press", k / 30, 0.45, 0.5)
             frame.session.frame(1 / 60)
         }
         if (step === "arc-result") {
