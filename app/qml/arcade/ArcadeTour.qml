@@ -27,7 +27,7 @@ QtObject {
         // Three presses spread over a second and a half of frames, so the game shows itself at work
         // without ending it (a cup stacked off the tower would).
         for (let k = 0; k < 90; ++k) {
-            if (k % 30 === 20) frame.session.input("press", k / 30, 0.45, 0.5)
+            if (k % 30 === 20) frame.session.input("press", Math.floor(k / 30), 0.45, 0.5)
             frame.session.frame(1 / 60)
         }
         if (step === "arc-result") {
