@@ -56,12 +56,13 @@ Item {
                 mirror: !place.c.left
             }
             Text {
+                id: pest
                 anchors.centerIn: parent
                 visible: !place.guest
                 text: place.c.kind === "mosquito" ? "🦟" : "🪳"
                 font.pixelSize: Math.round(place.width * 0.8)
                 // Emoji face their left; turn the ones running right around.
-                transform: Scale { origin.x: place.width / 2; xScale: place.c.left ? 1 : -1 }
+                transform: Scale { origin.x: pest.width / 2; xScale: place.c.left ? 1 : -1 }
             }
             // A press anywhere on the critter's square counts, a little beyond the picture for a
             // finger chasing a fast pest.
