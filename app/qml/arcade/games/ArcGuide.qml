@@ -40,7 +40,9 @@ Item {
             width: parent.width
             height: 92
             radius: 14
-            color: Kit.cream
+            color: "#FFFFFF"
+            border.width: 2
+            border.color: "#33121a33"
             Img {
                 id: face
                 anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
