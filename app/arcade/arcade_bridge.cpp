@@ -8,7 +8,6 @@
 // The day's room state has a field named `slots`, which Qt defines as a keyword macro; this source
 // declares no Qt slots.
 #undef slots
-#include "engine/arcade/model.hpp"
 #include "engine/arcade/plays.hpp"
 #include "engine/arcade/press.hpp"
 #include "engine/arcade/table.hpp"
@@ -65,14 +64,11 @@ QVariantMap ArcadeBridge::game(const QString& id) const {
   const ArcadeGame* g = findArcadeGame(id.toStdString());
   if (!g) return {};
   const std::string key = "arc." + std::string(g->id);
-  const auto model = g->service ? nullptr : makeArcadeModel(g->id, 1);
   return {{QStringLiteral("id"), id},
           {QStringLiteral("icon"), fromView(g->icon)},
           {QStringLiteral("title"), QString::fromStdString(lookupText(host_.texts, key + ".t"))},
           {QStringLiteral("help"), QString::fromStdString(lookupText(host_.texts, key + ".h"))},
-          {QStringLiteral("service"), g->service},
-          {QStringLiteral("playable"), g->service || model != nullptr},
-          {QStringLiteral("countdown"), model ? model->countdown() : 0.0}};
+          {QStringLiteral("service"), g->service}};
 }
 
 int ArcadeBridge::grade(const QString& id, double value) const {

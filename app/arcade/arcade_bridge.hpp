@@ -27,7 +27,7 @@ class ArcadeBridge : public QObject {
 
   // { head, sub, stars, playsLeft, games: [{ id, icon, title, open, best (-1 never played), stars }] }.
   Q_INVOKABLE QVariantMap sheet() const;
-  // { id, icon, title, help, service, countdown }; empty for an unknown id.
+  // { id, icon, title, help, service }; empty for an unknown id.
   Q_INVOKABLE QVariantMap game(const QString& id) const;
   // The grade of a service game's result (valve's hits, egg's good eggs, sikhye's score, towel's towels).
   Q_INVOKABLE int grade(const QString& id, double value) const;

@@ -27,15 +27,8 @@ QtObject {
 
     // Plays `id` and hands its grade to `done`; Quit in the frame is grade 0. The tour fixes `seed`.
     function play(id, done, seed) {
-        const head = Arcade.game(id)
-        if (!head.playable) {
-            flow.playing = false
-            ScreenFlow.notYet(head.title)
-            open()
-            return null
-        }
         let b
-        if (head.service) {
+        if (Arcade.game(id).service) {
             b = Kit.openModal(Kit.part("../day/mg/" + servicePanels[id]), { cls: "mg-modal", dismiss: false }, { arcade: true })
             if (b.content.secretFound) b.content.secretFound.connect(() => ScreenFlow.grantEgg("rainbow"))
             b.content.finished.connect(function(result) {
