@@ -15,6 +15,8 @@ int runSimulate(const Args&);
 int runCosts(const Args&);
 int runBuy(const Args&);
 int runArcade(const Args&);
+int runSound(const Args&);
+int runMusic(const Args&);
 
 const std::vector<Command>& commands() {
   static const std::vector<Command> table = {
@@ -30,6 +32,8 @@ const std::vector<Command>& commands() {
       {"costs", "costs [FILE|-] --weather mild|hot|rain|cold|snow", {"--weather"}, runCosts},
       {"buy", "buy [FILE|-] --what room|upgrade|invest|theme|deco|pack|supplier|menu|outfit|capsule|dinner|hire|dismiss|perk --id ID [--room ROOM] [--slot 1|2] [--staff ID] [--seed N] [--now MS]", {"--what", "--id", "--room", "--slot", "--staff", "--seed", "--now"}, runBuy},
       {"arcade", "arcade grade GAME KEY=VALUE... | arcade sheet [FILE|-] | arcade press [FILE|-] --game ID --grade 0-3 [--now MS]", {"--game", "--grade", "--now"}, runArcade},
+      {"sound", "sound NAME [--level N] [--i N] [--ok true|false] [--effects on|off] --wav OUT [--rate HZ]", {"--level", "--i", "--ok", "--effects", "--wav", "--rate"}, runSound},
+      {"music", "music calm|day|night --seconds S --seed N --wav OUT [--rate HZ]", {"--seconds", "--seed", "--wav", "--rate"}, runMusic},
   };
   return table;
 }
