@@ -1,6 +1,7 @@
 #pragma once
 // The game's sound effects as recipes: each name is a handful of oscillator notes and band-passed
 // noise bursts with their timings. The renderer plays a recipe; nothing here makes a sample.
+#include <array>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -35,11 +36,23 @@ struct Recipe {
   std::vector<NoiseSpec> noises;
 };
 
+// A recipe held in place, for the audio thread, which must not allocate: no sound has more notes or
+// noise bursts than these.
+inline constexpr int kMaxRecipeNotes = 6;
+inline constexpr int kMaxRecipeNoises = 1;
+struct FixedRecipe {
+  std::array<NoteSpec, kMaxRecipeNotes> notes{};
+  std::array<NoiseSpec, kMaxRecipeNoises> noises{};
+  int noteCount = 0, noiseCount = 0;
+};
+
 // A note rings on for this long after its duration while its gain sits at the floor.
 inline constexpr double kNoteTail = 0.05;
 
 // The recipe of a sound name; nullopt for a name the game does not have.
 std::optional<Recipe> soundRecipe(std::string_view name, const SoundArgs& args = {});
+// The same recipe, held in place: what the renderer plays.
+std::optional<FixedRecipe> fixedSoundRecipe(std::string_view name, const SoundArgs& args = {});
 // The sound names, in table order.
 std::span<const std::string_view> soundNames();
 // Seconds from the sound's start until its last voice has stopped.

@@ -48,11 +48,11 @@ void Renderer::apply(const AudioCommand& c) {
 }
 
 bool Renderer::play(std::string_view name, const SoundArgs& args) {
-  const auto recipe = soundRecipe(name, args);
+  const auto recipe = fixedSoundRecipe(name, args);
   if (!recipe) return false;
   if (!effectsOn_) return true;
-  for (const NoteSpec& n : recipe->notes) startNote(n, Bus::Effects);
-  for (const NoiseSpec& n : recipe->noises) startNoise(n);
+  for (int k = 0; k < recipe->noteCount; ++k) startNote(recipe->notes[static_cast<std::size_t>(k)], Bus::Effects);
+  for (int k = 0; k < recipe->noiseCount; ++k) startNoise(recipe->noises[static_cast<std::size_t>(k)]);
   return true;
 }
 
@@ -67,6 +67,10 @@ void Renderer::setAmbience(bool on) {
 }
 
 double Renderer::ambienceTarget() const { return ambienceOn_ && effectsOn_ ? kAmbienceGain : 0; }
+
+int Renderer::activeVoices(Bus b) const {
+  return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [b](const Voice& v) { return v.kind != Voice::Kind::Free && v.bus == b; }));
+}
 
 Renderer::Voice& Renderer::takeVoice() {
   Voice* pick = nullptr;

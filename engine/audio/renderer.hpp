@@ -43,10 +43,12 @@ class Renderer {
   std::uint64_t frame() const { return static_cast<std::uint64_t>(frame_); }
   // Voices playing or waiting for their delay.
   int activeVoices() const { return active_; }
+  // Of those, the ones on bus `b` (effects or music).
+  int activeVoices(Bus b) const;
   double busGain(Bus b) const;
 
   // The sound `name` starting now; false for a name the game does not have. Nothing starts while
-  // effects are off.
+  // effects are off. Allocates nothing, so the audio thread may call it.
   bool play(std::string_view name, const SoundArgs& args = {});
   void setEffects(bool on);
   void setMusic(bool on);
