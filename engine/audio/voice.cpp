@@ -24,6 +24,10 @@ double blep(double t, double dt) {
 }
 
 // The per-sample factor that takes `from` to `to` in n samples.
+// Pitches are kept between a hair above zero (an exponential slide cannot start from nothing) and
+// Nyquist, above which a note has nothing left to say; a wild level or index then stays finite.
+double clampPitch(double f, int rate) { return std::clamp(f, 1e-3, 0.5 * rate); }
+
 double rampFactor(double from, double to, std::int64_t n) {
   return n > 0 ? std::pow(to / from, 1.0 / static_cast<double>(n)) : 1;
 }
@@ -44,10 +48,11 @@ void NoteVoice::start(const NoteSpec& spec, int rate) {
   rate_ = rate;
   wave_ = spec.wave;
   phase_ = 0;
-  inc_ = spec.f / rate;
+  const double f = clampPitch(spec.f, rate);
+  inc_ = f / rate;
   const std::int64_t dLen = std::max<std::int64_t>(1, samplesOf(spec.d, rate));
   if (spec.slide != 0) {
-    incEnd_ = std::max(kSlideFloor, spec.f * spec.slide) / rate;
+    incEnd_ = clampPitch(std::max(kSlideFloor, f * spec.slide), rate) / rate;
     slideLeft_ = dLen;
     incMul_ = rampFactor(inc_, incEnd_, dLen);
   } else {

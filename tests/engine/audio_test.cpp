@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <set>
 #include <string>
 #include <thread>
@@ -276,11 +277,23 @@ TEST(AudioRenderer, UnknownNamesAreRefusedAndTheClockCountsFrames) {
   EXPECT_EQ(r.rate(), kRate);
 }
 
+// Levels and indices far outside the game's own still give a finite, bounded signal.
+TEST(AudioRenderer, WildArgumentsStayFinite) {
+  const std::pair<const char*, SoundArgs> cases[] = {
+      {"star", {.i = 1000}}, {"star", {.i = -1000}}, {"coin", {.level = -1000000}}, {"coin", {.level = 2000000000}}};
+  for (const auto& [name, args] : cases) {
+    const auto x = renderSound(name, args, 0.3);
+    EXPECT_TRUE(std::all_of(x.begin(), x.end(), [](float s) { return std::isfinite(s) && std::abs(s) <= 1; })) << name;
+  }
+}
+
 TEST(AudioRenderer, AFullPoolStealsTheOldestVoice) {
   Renderer r(kRate, 1, true, false);
   r.play("chime");  // four long notes, started first
   for (int k = 0; k < 100; ++k) r.play("tap");
   EXPECT_EQ(r.activeVoices(), static_cast<int>(kVoicePool));
+  EXPECT_EQ(r.activeVoices(Bus::Effects), static_cast<int>(kVoicePool));
+  EXPECT_EQ(r.activeVoices(Bus::Music), 0);
   // The taps are over by 0.12 s; nothing of the chime is left to ring after that.
   render(r, 0.13);
   EXPECT_EQ(r.activeVoices(), 0);
@@ -294,6 +307,8 @@ TEST(AudioRenderer, EffectsOffSilencesSoundsAndAmbienceButNotMusic) {
   EXPECT_EQ(peakAbs(render(r, 1.0), 0, 1.0), 0.0f);
   r.playMusic(Mood::Day);
   EXPECT_GT(peakAbs(render(r, 1.0), 0, 1.0), 1e-3);
+  EXPECT_EQ(r.activeVoices(Bus::Effects), 0);
+  EXPECT_GT(r.activeVoices(Bus::Music), 0);
   EXPECT_EQ(r.busGain(Bus::Ambience), 0);
 
   // Ambience that was playing fades out when effects go off.
