@@ -1,7 +1,11 @@
 #include "app/bridge/texts_bridge.hpp"
 
 #include <QJSValueIterator>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QQmlEngine>
 
+#include "app/host/faces.hpp"
 #include "app/host/host.hpp"
 #include "engine/text/emoji.hpp"
 #include "engine/text/languages.hpp"
@@ -10,8 +14,11 @@ namespace pirel::app {
 
 TextsBridge::TextsBridge(Host& host) : host_(host) {}
 
-TextsBridge* TextsBridge::create(QQmlEngine*, QJSEngine*) {
-  return hostOwned(Host::current()->textsBridge());
+TextsBridge* TextsBridge::create(QQmlEngine* engine, QJSEngine*) {
+  TextsBridge* bridge = hostOwned(Host::current()->textsBridge());
+  bridge->engine_ = engine;
+  bridge->tellScreens();
+  return bridge;
 }
 
 QString TextsBridge::lang() const { return QString::fromStdString(host_.texts.code); }
@@ -63,9 +70,25 @@ QString TextsBridge::subtitle() const {
 bool TextsBridge::load(const std::string& code) {
   const std::string before = host_.texts.code;
   if (!loadLanguage(host_.texts, code, host_.readTable)) return false;
+  tellScreens();
   if (host_.texts.code != before) emit langChanged();
   return true;
 }
+
+void TextsBridge::tellScreens() {
+  const QString code = lang();
+  QLocale::setDefault(QLocale(QString(code).replace(QLatin1Char('-'), QLatin1Char('_'))));
+  if (engine_) engine_->setUiLanguage(code);
+  const QString now = body();
+  // Before the first load the screens show the application font the host set up (the Korean body).
+  const QString previous = body_.isEmpty() ? QGuiApplication::font().family() : body_;
+  useBodyFace(previous, now);
+  body_ = now;
+}
+
+QString TextsBridge::display() const { return facesFor(host_.texts.code).display; }
+int TextsBridge::displayWeight() const { return facesFor(host_.texts.code).displayWeight; }
+QString TextsBridge::body() const { return facesFor(host_.texts.code).body; }
 
 QVariantList TextsBridge::emojiRuns(const QString& text) const {
   QVariantList out;

@@ -20,6 +20,11 @@ class TextsBridge : public QObject {
   QML_SINGLETON
   Q_PROPERTY(QString lang READ lang NOTIFY langChanged)
   Q_PROPERTY(QVariantList languages READ languages CONSTANT)
+  // The current language's faces: `display` with `displayWeight` where a screen sets its title face,
+  // `body` for everything else (it is also the application font).
+  Q_PROPERTY(QString display READ display NOTIFY langChanged)
+  Q_PROPERTY(int displayWeight READ displayWeight NOTIFY langChanged)
+  Q_PROPERTY(QString body READ body NOTIFY langChanged)
 
  public:
   explicit TextsBridge(Host& host);
@@ -27,6 +32,9 @@ class TextsBridge : public QObject {
 
   QString lang() const;
   QVariantList languages() const;
+  QString display() const;
+  int displayWeight() const;
+  QString body() const;
 
   // params: a plain object of name to text or number, replaced in the order written.
   Q_INVOKABLE QString t(const QString& key, const QJSValue& params = QJSValue()) const;
@@ -39,14 +47,20 @@ class TextsBridge : public QObject {
   Q_INVOKABLE QVariantList emojiRuns(const QString& text) const;
   Q_INVOKABLE bool hasEmoji(const QString& text) const;
 
-  // Language load: false (and nothing changed) when the table cannot be read.
+  // Language load: false (and nothing changed) when the table cannot be read. Afterwards the screen
+  // layer knows the language too (QLocale, the QML engine's ui language, the faces), so text is
+  // shaped and broken into lines as that language does it.
   bool load(const std::string& code);
 
  signals:
   void langChanged();
 
  private:
+  void tellScreens();
+
   Host& host_;
+  QQmlEngine* engine_ = nullptr;
+  QString body_;
 };
 
 }  // namespace pirel::app

@@ -1,14 +1,13 @@
 #include "app/evening/evening_bridge.hpp"
 
-#include <QClipboard>
 #include <QDate>
-#include <QGuiApplication>
 #include <QQmlEngine>
 
 #include "app/bridge/game_bridge.hpp"
 #include "app/evening/evening_stage.hpp"
 #include "app/host/host.hpp"
 #include "engine/record/progression.hpp"
+#include "engine/story/day_label.hpp"
 
 namespace pirel::app {
 
@@ -60,8 +59,19 @@ QVariantMap EveningBridge::reply(int index) {
 
 QString EveningBridge::shareText() const { return report_ ? q(app::shareText(host_.texts, *report_)) : QString(); }
 
-void EveningBridge::copyText(const QString& text) const {
-  if (QClipboard* c = QGuiApplication::clipboard()) c->setText(text);
+QVariantMap EveningBridge::shareCard() const {
+  if (!report_) return {};
+  const DayReport& r = *report_;
+  // The label the day's screen showed: the record has moved on to the next day since.
+  GameSave ended;
+  ended.story = r.storyBefore;
+  ended.day = r.day;
+  const QString big = q(lookupText(host_.texts, "res.guests")) + QLatin1Char(' ') + q(numberText(r.guests, host_.texts.code)) +
+                      QStringLiteral(" · ") + q(moneyText(host_.texts, static_cast<double>(r.revenue)));
+  return {{QStringLiteral("title"), q(dayLabel(host_.texts, ended))},
+          {QStringLiteral("big"), big},
+          {QStringLiteral("sub"), q(lookupText(host_.texts, "app.tagline"))},
+          {QStringLiteral("stars"), r.stars}};
 }
 
 int EveningBridge::spins() const { return save() ? save()->spins : 0; }

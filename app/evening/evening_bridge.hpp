@@ -38,9 +38,10 @@ class EveningBridge : public QObject {
   // A heartfelt reply to the stored review at `index`: { ok, reason (text key of the refusal),
   // card (the review's card as it now reads) }. Saves when it acted.
   Q_INVOKABLE QVariantMap reply(int index);
-  // The day's share text and its copy to the clipboard (there is no share sheet yet).
+  // The day's share text, and its card's lines: { title (the day's label), big (guests and
+  // revenue), sub (the tagline), stars }. Empty without a report.
   Q_INVOKABLE QString shareText() const;
-  Q_INVOKABLE void copyText(const QString& text) const;
+  Q_INVOKABLE QVariantMap shareCard() const;
   // Roulette spins held now.
   Q_INVOKABLE int spins() const;
   // Pays a grade rise not yet paid and saves: { g, glyphs, up, name, perk }; empty when the grade

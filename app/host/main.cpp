@@ -15,6 +15,7 @@
 #include "app/host/packaged.hpp"
 #include "app/host/run.hpp"
 #include "app/day/bench_day.hpp"
+#include "app/share/share_cli.hpp"
 
 Q_IMPORT_QML_PLUGIN(PirelPlugin)
 
@@ -39,6 +40,9 @@ int main(int argc, char* argv[]) {
   const qsizetype benchAt = args.indexOf(QStringLiteral("--bench-day"));
   const double benchSeconds = benchAt >= 0 && benchAt + 1 < args.size() ? args[benchAt + 1].toDouble() : 10;
   if (benchAt >= 0) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // --share-card OUT.png ...: one picture, no window (app/share/share_cli.hpp).
+  const bool shareCard = wantsShareCard(args);
+  if (shareCard) qputenv("QT_QPA_PLATFORM", "offscreen");
   const bool tour = launch.selfTest || !launch.screenshotDir.isEmpty() || benchAt >= 0;
 
   QGuiApplication::setApplicationName(QStringLiteral("PirelAlley"));
@@ -47,6 +51,10 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setOrganizationDomain(QStringLiteral("tovarel.com"));
   QGuiApplication::setDesktopFileName(QStringLiteral("com.tovarel.pirel"));
   QGuiApplication qtApp(argc, argv);
+  if (shareCard) {
+    prepareApplication();
+    return runShareCard(parseShareCardArgs(args));
+  }
   if (!launch.error.isEmpty()) return fail(launch.error);
 
   QIcon icon;

@@ -12,6 +12,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include "app/host/faces.hpp"
 #include "app/host/packaged.hpp"
 
 namespace pirel::app {
@@ -47,6 +48,7 @@ void prepareApplication() {
   }
   QQuickStyle::setStyle(QStringLiteral("Basic"));
   registerPackagedFonts();
+  prepareFaceFallbacks();
   QGuiApplication::setFont(QFont(QStringLiteral("Gowun Dodum")));
 }
 
@@ -80,7 +82,11 @@ int runTour(QQuickWindow& window, const QString& outDir) {
   QVariant steps;
   QMetaObject::invokeMethod(&window, "tourSteps", Q_RETURN_ARG(QVariant, steps));
   waitMs(300);
+  // PIREL_TOUR_STEPS=title,settings,...: only those steps, for a quick look at a few screens in
+  // every language.
+  const QStringList only = qEnvironmentVariable("PIREL_TOUR_STEPS").split(QLatin1Char(','), Qt::SkipEmptyParts);
   for (const QString& step : steps.toStringList()) {
+    if (!only.isEmpty() && !only.contains(step)) continue;
     QVariant shot;
     QMetaObject::invokeMethod(&window, "tourShow", Q_RETURN_ARG(QVariant, shot), Q_ARG(QVariant, step));
     // Long enough for sheets to slide in and the title's wisps to rise.

@@ -7,9 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QClipboard>
 #include <QDate>
-#include <QGuiApplication>
 #include <QRandomGenerator>
 
 #include "app/bridge/game_bridge.hpp"
@@ -224,12 +222,6 @@ double HubBridge::claimWeeklyBonus() {
   if (!pirel::claimWeeklyBonus(*sv)) return 0;
   commit();
   return static_cast<double>(paid);
-}
-
-QString HubBridge::copyShareText() {
-  const QString text = tx("app.tagline") + QStringLiteral(" ♨");
-  if (QClipboard* board = QGuiApplication::clipboard()) board->setText(text);
-  return text;
 }
 
 QVariantMap HubBridge::arrivals() {

@@ -50,8 +50,6 @@ class HubBridge : public QObject {
   // Weekly claims; the money paid, 0 when refused.
   Q_INVOKABLE double claimWeeklyGoal(int index);
   Q_INVOKABLE double claimWeeklyBonus();
-  // Sharing the hub: the tagline goes to the clipboard; returns the text.
-  Q_INVOKABLE QString copyShareText();
 
   // After Continue: the gifts reckoned once from the record as it was loaded (each claim saves, and
   // a save stamps `lastSeen`). { comeback: {days, money, spins, lines} or null, vending, attendance }.

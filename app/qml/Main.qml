@@ -33,7 +33,15 @@ Window {
     onActiveFocusItemChanged: { Kit.keepFocusInModal(); Kit.revealFocus() }
 
     onVisibilityChanged: (visibility) => {
-        if (visibility === Window.Minimized || visibility === Window.Hidden) ScreenFlow.hidden()
+        const away = visibility === Window.Minimized || visibility === Window.Hidden
+        Audio.setHidden(away)
+        if (away) ScreenFlow.hidden()
+    }
+
+    // Every sound the screens ask the kit for goes to the synthesiser.
+    Connections {
+        target: Kit
+        function onSoundPlayed(name, level) { Audio.play(name, level) }
     }
     onClosing: ScreenFlow.hidden()
 

@@ -19,12 +19,16 @@ QtObject {
         showTitle()
     }
 
-    // Sound and music go to the audio facility once it is part of the game; vibration to the kit.
+    // The record's switches: sound and music to the synthesiser, vibration to the kit.
     function applyOptions() {
+        Audio.setEffects(Game.sound)
+        Audio.setMusic(Game.music)
         Kit.vibeOn = Game.vibe
     }
 
     function showTitle() {
+        Audio.setAmbience(false)
+        Audio.playMusic("calm")
         return Kit.setScreen(Kit.part("../title/TitleScreen.qml"), {}, "title")
     }
 
@@ -67,6 +71,8 @@ QtObject {
     function toggleOption(key) {
         Game.toggleOption(key)
         applyOptions()
+        // Music switched on is heard at once, in the evening's mood.
+        if (key === "music" && Game.music) Audio.playMusic("night")
     }
 
     function pickLanguageOnTitle(code) {
@@ -126,6 +132,21 @@ QtObject {
     // The window went out of sight: keep the record.
     function hidden() {
         if (Game.hasSave) Game.saveGame()
+    }
+
+    // The share sheet for a text and, for a day's card, its picture (image://share/...). The card is
+    // let go a moment after the sheet closes, once its fade-out no longer draws it.
+    function share(text, picture) {
+        Kit.sound("tap")
+        return Kit.openModal(Kit.part("../share/ShareSheet.qml"), {
+            sheet: true,
+            onClose: function() {
+                if (!picture) return
+                const t = trophyTimer.createObject(flow, { interval: 1000 })
+                t.triggered.connect(function() { t.destroy(); Share.release() })
+                t.start()
+            }
+        }, { text: text, picture: picture || "" })
     }
 
     // Re-renders the screen under a sheet that changed something it shows.

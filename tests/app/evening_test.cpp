@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "app/evening/evening_stage.hpp"
+#include "app/share/share_bridge.hpp"
 #include "engine/day/day.hpp"
 #include "engine/meta/achievements.hpp"
 #include "engine/record/progression.hpp"
@@ -312,4 +313,41 @@ void EveningTest::twoGradeRisePaysOnce() {
   e.h.call(e.doors, "checkGrade");
   QVERIFY(e.doors->property("gradeThen").toBool());
   QCOMPARE(e.h.modalCount(), 0);
+}
+
+// The report's Share opens the sheet with the day's card: the label of the day that ended (the
+// record has moved on), the card as preview, and Save Image, which never overwrites a file.
+void EveningTest::reportSharesTheDaysCard() {
+  EveningRun e;
+  QVERIFY(e.start());
+  QVERIFY(e.endDay(recordAt(2, 50), [](GameSave&, DaySession&) {}));
+  QObject* holder = e.h.make("import QtQuick\nimport Pirel\nQtObject { property QtObject share: Share }");
+  auto* share = qobject_cast<ShareBridge*>(holder->property("share").value<QObject*>());
+  QVERIFY(share);
+  QTemporaryDir pictures;
+  share->picturesDir = pictures.path();
+  QFile old(QDir(pictures.path()).filePath(QStringLiteral("pirel-alley.png")));
+  QVERIFY(old.open(QIODevice::WriteOnly));
+  old.write("an older picture");
+  old.close();
+
+  settle(420);
+  QVERIFY(e.tap("res-share"));
+  QVERIFY(e.waitFor("share-sheet"));
+  QVERIFY(tagsOf(e.h.find(QStringLiteral("share-sheet"))).contains(QStringLiteral("card")));
+  QVERIFY(tagsOf(e.h.find(QStringLiteral("share-preview"))).contains(QStringLiteral("card")));
+  QCOMPARE(share->card().size(), QSize(1080, 1350));
+  const QVariantMap lines = e.h.call(e.h.make("import QtQuick\nimport Pirel\nQtObject { function card() { return Evening.shareCard() } }"), "card").toMap();
+  QCOMPARE(lines.value(QStringLiteral("title")).toString(), QString::fromStdString(lookupText(e.h.host().texts, "ui.chapterDay", {{"c", 1.0}, {"d", 3.0}})));
+  QCOMPARE(lines.value(QStringLiteral("stars")).toInt(), 2);
+
+  settle(420);
+  QVERIFY(e.tap("share-save"));
+  const QString second = QDir(pictures.path()).filePath(QStringLiteral("pirel-alley-2.png"));
+  QTRY_VERIFY(QFile::exists(second));
+  QCOMPARE(QImage(second).size(), QSize(1080, 1350));
+  QVERIFY(old.open(QIODevice::ReadOnly));
+  QCOMPARE(old.readAll(), QByteArray("an older picture"));
+  QVERIFY(e.tap("share-save"));
+  QTRY_VERIFY(QFile::exists(QDir(pictures.path()).filePath(QStringLiteral("pirel-alley-3.png"))));
 }

@@ -12,4 +12,5 @@ class EveningTest : public QObject {
   void chainRunsInOrderAndEndsAtTheHub();
   void endingAndEpisodesPlayThroughTheStoryDoors();
   void twoGradeRisePaysOnce();
+  void reportSharesTheDaysCard();
 };

@@ -25,6 +25,7 @@ std::optional<std::string> fixtureTable(std::string_view code) {
     return std::string(R"({"app.title": "Pirel Alley: K-Jjimjilbang", "app.short": "Pirel Alley",
                           "ui.nameDefault": "Owner", "ui.won": "{n} won"})");
   }
+  if (code == "ja") return std::string(R"({"app.title": "ピレル横丁: Kチムジルバン", "ui.won": "{n}ウォン"})");
   return std::nullopt;
 }
 

@@ -15,7 +15,7 @@
 
 namespace pirel::app::test {
 
-// The fixture tables: just the texts the tests read back, in Korean and English.
+// The fixture tables: just the texts the tests read back, in Korean, English and Japanese.
 std::optional<std::string> fixtureTable(std::string_view code);
 
 class Harness {

@@ -122,6 +122,12 @@ struct Pilot {
   }
 };
 
+// The game's sound as the screens left it.
+QObject* audio(Harness& h) {
+  QObject* holder = h.make("import QtQuick\nimport Pirel\nQtObject { property QtObject audio: Audio }");
+  return holder ? holder->property("audio").value<QObject*>() : nullptr;
+}
+
 DayBridge* dayBridge(Harness& h) {
   QObject* holder = h.make("import QtQuick\nimport Pirel\nQtObject { property QtObject day: Day }");
   return holder ? qobject_cast<DayBridge*>(holder->property("day").value<QObject*>()) : nullptr;
@@ -171,11 +177,21 @@ void LoopTest::newGameThroughTheFirstEveningIntoDayTwo() {
   QVERIFY2(p.seen.mid(0, 4) == morning, qPrintable(p.seen.join(QLatin1Char(','))));
   QVERIFY(day->active());
   QCOMPARE(h.host().app.save->day, 1);
+  // Business hours sound like them: the day's tune and the bathhouse's hum.
+  QObject* sound = audio(h);
+  QVERIFY(sound);
+  QCOMPARE(sound->property("mood").toString(), QStringLiteral("day"));
+  QVERIFY(sound->property("ambience").toBool());
 
   // Close for Today early: the report, the chain and the hub, with the record saved for day 2.
   p.seen.clear();
   day->closeForToday();
+  // The report of the settled day is calm and the hum has stopped; the hub is the night's.
+  QVERIFY(p.until([&] { return p.front() == QLatin1String("results"); }));
+  QCOMPARE(sound->property("mood").toString(), QStringLiteral("calm"));
+  QVERIFY(!sound->property("ambience").toBool());
   QVERIFY(p.until([&] { return p.at("hub"); }));
+  QCOMPARE(sound->property("mood").toString(), QStringLiteral("night"));
   // Every finished day earns a spin, so the chain passes the roulette on its way to the hub.
   const qsizetype report = p.seen.indexOf(QStringLiteral("results"));
   QVERIFY2(report >= 0 && p.seen.indexOf(QStringLiteral("roulette")) > report, qPrintable(p.seen.join(QLatin1Char(','))));

@@ -43,7 +43,7 @@ ColumnLayout {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 2
-            Text { Layout.fillWidth: true; text: frame.head.title || ""; wrapMode: Text.Wrap; font.family: "Jua"; font.pixelSize: 21; color: Kit.navy }
+            Text { Layout.fillWidth: true; text: frame.head.title || ""; wrapMode: Text.Wrap; font.family: T.display; font.weight: T.displayWeight; font.pixelSize: 21; color: Kit.navy }
             Text { objectName: "mg-help"; Layout.fillWidth: true; text: frame.head.help || ""; wrapMode: Text.Wrap; font.pixelSize: 13; color: Kit.ink }
         }
     }
@@ -70,7 +70,7 @@ ColumnLayout {
         Layout.alignment: Qt.AlignHCenter
         Layout.maximumWidth: frame.width
         text: frame.view ? frame.view.status : ""
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 18
         color: Kit.navy
         elide: Text.ElideRight

@@ -62,7 +62,7 @@ ColumnLayout {
                     text: tile.modelData.title
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    font.family: "Jua"
+                    font.family: T.display; font.weight: T.displayWeight
                     font.pixelSize: 13
                     color: Kit.navy
                     wrapMode: Text.Wrap

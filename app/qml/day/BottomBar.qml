@@ -65,7 +65,7 @@ Rectangle {
                 anchors.fill: parent
                 anchors.margins: 5
                 spacing: 3
-                Text { text: T.t("bar.snack"); color: Kit.cream; font.family: "Jua"; font.pixelSize: 14 }
+                Text { text: T.t("bar.snack"); color: Kit.cream; font.family: T.display; font.weight: T.displayWeight; font.pixelSize: 14 }
                 Flow {
                     objectName: "stock-row"
                     width: parent.width
@@ -92,7 +92,7 @@ Rectangle {
             Column {
                 anchors.centerIn: parent
                 spacing: 3
-                Text { text: T.t("bar.wash"); color: Kit.cream; font.family: "Jua"; font.pixelSize: 14; anchors.horizontalCenter: parent.horizontalCenter }
+                Text { text: T.t("bar.wash"); color: Kit.cream; font.family: T.display; font.weight: T.displayWeight; font.pixelSize: 14; anchors.horizontalCenter: parent.horizontalCenter }
                 Row {
                     objectName: "wash-n"
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -114,7 +114,7 @@ Rectangle {
                 anchors.centerIn: parent
                 spacing: 2
                 Img { name: "room_boiler"; width: 40; height: 28; anchors.horizontalCenter: parent.horizontalCenter }
-                Text { text: T.t("bar.boiler"); color: hud.broken ? Kit.coral : Kit.cream; font.family: "Jua"; font.pixelSize: 13; anchors.horizontalCenter: parent.horizontalCenter }
+                Text { text: T.t("bar.boiler"); color: hud.broken ? Kit.coral : Kit.cream; font.family: T.display; font.weight: T.displayWeight; font.pixelSize: 13; anchors.horizontalCenter: parent.horizontalCenter }
                 Rectangle {
                     width: 70; height: 6; radius: 3; color: "#33FFF4E0"
                     Rectangle { width: parent.width * (hud.boiler || 0); height: 6; radius: 3; color: hud.broken || hud.low ? Kit.coral : Kit.teal }

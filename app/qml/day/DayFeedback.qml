@@ -189,12 +189,15 @@ QtObject {
             break
         case "rush":
             banner(T.t("phase.rush"), "🔥")
+            Audio.playMusic("day")
             break
         case "phase":
             banner(T.t("phase." + e.p), e.p === "lunch" ? "🍜" : "🌙")
+            if (e.p === "late") Audio.playMusic("night")
             break
         case "closing":
             Kit.showToast(T.t("event.closingSoon"), "info", 1800)
+            Audio.playMusic("night")
             break
         case "skill":
             sound("fever"); Kit.vibrate([30, 40, 30])

@@ -32,7 +32,7 @@ Rectangle {
             anchors.centerIn: parent
             spacing: 4
             Img { visible: parent.parent.img !== ""; name: parent.parent.img; width: 20; height: 20 }
-            Text { text: parent.parent.value; color: Kit.cream; font.family: "Jua"; font.pixelSize: 16 }
+            Text { text: parent.parent.value; color: Kit.cream; font.family: T.display; font.weight: T.displayWeight; font.pixelSize: 16 }
         }
     }
 
@@ -60,7 +60,7 @@ Rectangle {
                 Layout.fillWidth: true
                 text: Day.look.dayLabel || ""
                 color: Kit.cream
-                font.family: "Jua"
+                font.family: T.display; font.weight: T.displayWeight
                 font.pixelSize: 15
                 elide: Text.ElideRight
             }
@@ -72,7 +72,7 @@ Rectangle {
                     property string tags: "clock-t"
                     text: hud.clock || ""
                     color: Kit.paleGold
-                    font.family: "Jua"
+                    font.family: T.display; font.weight: T.displayWeight
                     font.pixelSize: 20
                 }
                 Bar { width: 60; frac: hud.clockFrac || 0 }
@@ -131,7 +131,7 @@ Rectangle {
                     objectName: "combo-t"
                     text: hud.comboText || ""
                     color: hud.feverOn ? Kit.amber : Kit.cream
-                    font.family: "Jua"
+                    font.family: T.display; font.weight: T.displayWeight
                     font.pixelSize: 14
                 }
                 Bar { width: parent.width; frac: hud.feverFrac || 0; fill: hud.feverOn ? Kit.coral : Kit.amber }
@@ -187,9 +187,9 @@ Rectangle {
             anchors { left: parent.left; top: parent.top; margins: 4 }
             spacing: 6
             Img { name: "it_flash"; width: 18; height: 18 }
-            Text { objectName: "fl-k"; text: T.t("fl.title"); color: Kit.paleGold; font.family: "Jua"; font.pixelSize: 13 }
+            Text { objectName: "fl-k"; text: T.t("fl.title"); color: Kit.paleGold; font.family: T.display; font.weight: T.displayWeight; font.pixelSize: 13 }
             Text { objectName: "fl-t"; text: flash.task || ""; color: Kit.cream; font.pixelSize: 13 }
-            Text { objectName: "fl-n"; text: flash.count || ""; color: Kit.paleGold; font.family: "Jua"; font.pixelSize: 13 }
+            Text { objectName: "fl-n"; text: flash.count || ""; color: Kit.paleGold; font.family: T.display; font.weight: T.displayWeight; font.pixelSize: 13 }
         }
         Bar { anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 5 } frac: flash.frac || 0; fill: Kit.coral }
     }

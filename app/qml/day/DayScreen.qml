@@ -117,6 +117,7 @@ Item {
     }
 
     function endOfDay() {
+        Audio.setAmbience(false)
         handedOver = true
         blocked = true
         Kit.removeAllModals()
@@ -332,7 +333,7 @@ Item {
                                 anchors.centerIn: parent
                                 text: "♨ " + T.t("app.short") + " · " + T.t("room.lobby")
                                 color: Kit.paleGold
-                                font.family: "Jua"
+                                font.family: T.display; font.weight: T.displayWeight
                                 font.pixelSize: 15
                             }
                         }
@@ -405,7 +406,7 @@ Item {
                                 x: 10
                                 textFormat: Text.RichText
                                 text: Kit.displayText(T.t("room.floor" + floorBlock.modelData), font.pixelSize)
-                                font.family: "Jua"
+                                font.family: T.display; font.weight: T.displayWeight
                                 font.pixelSize: 16
                                 color: hud.night ? Kit.cream : Kit.wood
                             }
@@ -655,6 +656,9 @@ Item {
     Keys.onEscapePressed: pause()
     Component.onCompleted: {
         forceActiveFocus()
+        // Business hours: the bathhouse's hum, and the day's tune (the night one for a late opening).
+        Audio.playMusic(parseInt(Day.hud.clock || "10", 10) >= 20 ? "night" : "day")
+        Audio.setAmbience(true)
         Qt.callLater(placeBoxes)
         if (look.hell) {
             announce.text = T.t("hell.start", { e: T.t("hell." + look.hell) })

@@ -152,7 +152,7 @@ Item {
             id: content
             anchors.centerIn: parent
             spacing: 2
-            Text { visible: fig.req === "help"; text: "?"; font.family: "Jua"; font.pixelSize: 18; color: Kit.navy }
+            Text { visible: fig.req === "help"; text: "?"; font.family: T.display; font.weight: T.displayWeight; font.pixelSize: 18; color: Kit.navy }
             Img { visible: fig.req !== "help" && fig.req !== ""; name: fig.req !== "help" && fig.req !== "" ? "it_" + fig.req : ""; width: 20; height: 20 }
             Img { visible: fig.more !== ""; name: fig.more !== "" ? "it_" + fig.more : ""; width: 16; height: 16 }
             Text { visible: fig.chain; text: "×2"; font.pixelSize: 11; color: Kit.coral }

@@ -13,7 +13,7 @@ ColumnLayout {
     Text {
         Layout.alignment: Qt.AlignHCenter
         text: T.t("ui.pause")
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 26
         color: Kit.navy
     }

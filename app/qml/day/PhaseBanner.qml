@@ -32,7 +32,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: banner.text
             wrapMode: Text.Wrap
-            font.family: "Jua"
+            font.family: T.display; font.weight: T.displayWeight
             font.bold: true
             font.pixelSize: 18
             color: Kit.paleGold

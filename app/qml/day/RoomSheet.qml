@@ -16,7 +16,7 @@ ColumnLayout {
         spacing: 12
         Img { name: "room_" + sheet.roomId; Layout.preferredWidth: 96; Layout.preferredHeight: 72 }
         ColumnLayout {
-            Text { text: T.t("room." + sheet.roomId); font.family: "Jua"; font.pixelSize: 24; color: Kit.navy }
+            Text { text: T.t("room." + sheet.roomId); font.family: T.display; font.weight: T.displayWeight; font.pixelSize: 24; color: Kit.navy }
             Text {
                 text: T.t("room.ideal", { a: sheet.info.lo, b: sheet.info.hi }) + " · " + T.t("room.capacity", { n: sheet.info.slots })
                 font.pixelSize: 15
@@ -39,7 +39,7 @@ ColumnLayout {
         Text {
             objectName: "set-point"
             text: sheet.info.set + "°"
-            font.family: "Jua"
+            font.family: T.display; font.weight: T.displayWeight
             font.pixelSize: 26
             color: Kit.navy
         }

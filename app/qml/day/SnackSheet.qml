@@ -17,9 +17,9 @@ ColumnLayout {
     RowLayout {
         spacing: 10
         Img { name: "ch_bokhee"; Layout.preferredWidth: 56; Layout.preferredHeight: 56 }
-        Text { text: T.t("snack.title"); font.family: "Jua"; font.pixelSize: 24; color: Kit.navy }
+        Text { text: T.t("snack.title"); font.family: T.display; font.weight: T.displayWeight; font.pixelSize: 24; color: Kit.navy }
     }
-    Text { text: T.t("snack.minigames"); font.family: "Jua"; font.pixelSize: 17; color: Kit.wood }
+    Text { text: T.t("snack.minigames"); font.family: T.display; font.weight: T.displayWeight; font.pixelSize: 17; color: Kit.wood }
     RowLayout {
         Layout.fillWidth: true
         spacing: 6
@@ -37,7 +37,7 @@ ColumnLayout {
             }
         }
     }
-    Text { text: T.t("snack.buy"); font.family: "Jua"; font.pixelSize: 17; color: Kit.wood }
+    Text { text: T.t("snack.buy"); font.family: T.display; font.weight: T.displayWeight; font.pixelSize: 17; color: Kit.wood }
     Repeater {
         model: sheet.rows
         RowLayout {

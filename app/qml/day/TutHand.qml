@@ -55,7 +55,7 @@ Item {
             height: label.implicitHeight + 6
             radius: height / 2
             color: Kit.amber
-            Text { id: label; anchors.centerIn: parent; text: hand.text; font.family: "Jua"; font.pixelSize: 14; color: Kit.navy }
+            Text { id: label; anchors.centerIn: parent; text: hand.text; font.family: T.display; font.weight: T.displayWeight; font.pixelSize: 14; color: Kit.navy }
         }
     }
 }

@@ -31,10 +31,13 @@ QtObject {
     function endDay(summary) {
         Kit.clearToasts()
         const r = Evening.endDay()
+        Audio.setAmbience(false)
         if (!r.rows) {
             ScreenFlow.openEvening(false)
             return null
         }
+        // The day is settled and the calendar has moved on: the report plays the calm tune.
+        Audio.playMusic("calm")
         return showReport(r)
     }
 
@@ -61,12 +64,11 @@ QtObject {
         return b
     }
 
-    // There is no share sheet yet: the day's share text goes to the clipboard.
+    // The day's card and text to the share sheet.
     function share() {
-        const text = Evening.shareText()
-        if (!text) return
-        Evening.copyText(text)
-        Kit.showToast(T.t("ui.copied"), "good")
+        const c = Evening.shareCard()
+        if (!c.title) return null
+        return ScreenFlow.share(Evening.shareText(), Share.makeCard(c.title, c.big, c.sub, c.stars))
     }
 
     // Runs the steps in order; each gets the `next` that starts the following one (once only).

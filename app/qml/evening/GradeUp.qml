@@ -28,7 +28,7 @@ ColumnLayout {
         text: dlg.info.up || ""
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 26
         color: Kit.wood
     }
@@ -38,7 +38,7 @@ ColumnLayout {
         text: dlg.info.name || ""
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 22
         color: Kit.navy
     }

@@ -32,7 +32,7 @@ Item {
         text: row.entry.value || ""
         horizontalAlignment: Text.AlignRight
         wrapMode: Text.Wrap
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: row.style === "sub" ? 14 : 17
         color: row.valueColour
     }

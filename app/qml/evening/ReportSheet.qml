@@ -21,7 +21,7 @@ ColumnLayout {
         text: sheet.report.title || ""
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 26
         color: Kit.navy
     }
@@ -167,7 +167,7 @@ ColumnLayout {
                     Layout.fillWidth: true
                     text: cardRow.parent.cardInfo ? cardRow.parent.cardInfo.head : ""
                     wrapMode: Text.Wrap
-                    font.family: "Jua"
+                    font.family: T.display; font.weight: T.displayWeight
                     font.pixelSize: 17
                     color: Kit.wood
                 }
@@ -202,7 +202,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 2
                 Text { Layout.fillWidth: true; text: celebRow.celeb.name || ""; wrapMode: Text.Wrap; font.pixelSize: 13; color: "#4a5270" }
-                Text { Layout.fillWidth: true; text: celebRow.celeb.head || ""; wrapMode: Text.Wrap; font.family: "Jua"; font.pixelSize: 16; color: Kit.navy }
+                Text { Layout.fillWidth: true; text: celebRow.celeb.head || ""; wrapMode: Text.Wrap; font.family: T.display; font.weight: T.displayWeight; font.pixelSize: 16; color: Kit.navy }
                 Text {
                     Layout.fillWidth: true
                     text: celebRow.celeb.effect || ""
@@ -219,7 +219,7 @@ ColumnLayout {
         visible: (sheet.report.reviews || []).length > 0
         Layout.topMargin: 4
         text: T.t("rev.today")
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 18
         color: Kit.navy
     }

@@ -26,7 +26,7 @@ ColumnLayout {
         text: T.t(dlg.result.win ? "rival.win" : "rival.lose")
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 26
         color: dlg.result.win ? Kit.wood : Kit.navy
     }

@@ -57,7 +57,7 @@ ColumnLayout {
             : T.t("lg.stay")
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 24
         color: dlg.down ? Kit.navy : Kit.wood
     }

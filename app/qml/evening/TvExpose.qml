@@ -40,7 +40,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 text: T.t("hyg.newsHead")
                 wrapMode: Text.Wrap
-                font.family: "Jua"
+                font.family: T.display; font.weight: T.displayWeight
                 font.pixelSize: 19
                 color: "#FFE9A8"
             }

@@ -75,7 +75,7 @@ ColumnLayout {
         Text {
             Layout.fillWidth: true
             text: "📖 " + T.t("guide.title")
-            font.family: "Jua"
+            font.family: T.display; font.weight: T.displayWeight
             font.pixelSize: 22
             color: Kit.navy
             elide: Text.ElideRight
@@ -153,7 +153,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 text: T.t("guide." + deck.page.id + ".t")
-                font.family: "Jua"
+                font.family: T.display; font.weight: T.displayWeight
                 font.pixelSize: 21
                 color: Kit.navy
                 wrapMode: Text.Wrap

@@ -20,7 +20,7 @@ Column {
     Text {
         width: panel.width
         text: T.t("daily.title")
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 26
         color: Kit.navy
         wrapMode: Text.Wrap
@@ -63,7 +63,7 @@ Column {
                     Text {
                         width: parent.width
                         text: cell.last ? cell.modelData.label + " · " + T.t("daily.final") : cell.modelData.label
-                        font.family: "Jua"
+                        font.family: T.display; font.weight: T.displayWeight
                         font.pixelSize: 13
                         color: Kit.wood
                         horizontalAlignment: Text.AlignHCenter
@@ -97,7 +97,7 @@ Column {
                     visible: cell.modelData.received
                     anchors { right: parent.right; top: parent.top; margins: 4 }
                     text: "✓"
-                    font.family: "Jua"
+                    font.family: T.display; font.weight: T.displayWeight
                     font.pixelSize: 18
                     color: Kit.teal
                 }

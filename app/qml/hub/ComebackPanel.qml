@@ -19,7 +19,7 @@ Column {
     Text {
         width: panel.width
         text: panel.gift.title || ""
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 24
         color: Kit.navy
         horizontalAlignment: Text.AlignHCenter
@@ -50,7 +50,7 @@ Column {
                     required property var modelData
                     width: lines.width
                     text: modelData
-                    font.family: "Jua"
+                    font.family: T.display; font.weight: T.displayWeight
                     font.pixelSize: 17
                     color: Kit.wood
                     wrapMode: Text.Wrap

@@ -42,7 +42,7 @@ Rectangle {
                 width: parent.width - x
                 textFormat: Text.RichText
                 text: Kit.displayText(btn.grade.name || "", font.pixelSize)
-                font.family: "Jua"
+                font.family: T.display; font.weight: T.displayWeight
                 font.pixelSize: 20
                 color: Kit.cream
                 elide: Text.ElideRight
@@ -82,7 +82,7 @@ Rectangle {
             id: badgeText
             anchors.centerIn: parent
             text: "🎰 " + btn.spins
-            font.family: "Jua"
+            font.family: T.display; font.weight: T.displayWeight
             font.pixelSize: 16
             color: "white"
         }

@@ -32,7 +32,7 @@ Rectangle {
         }
         Text {
             text: chip.text
-            font.family: "Jua"
+            font.family: T.display; font.weight: T.displayWeight
             font.pixelSize: 16
             color: Kit.cream
             anchors.verticalCenter: parent.verticalCenter

@@ -42,7 +42,7 @@ QtObject {
         // Reckoned before anything is saved: a save stamps the record's last-seen time.
         const arrivals = afterBoot ? Hub.arrivals() : null
         Hub.enter()
-        // Music: the audio facility switches to the `night` mood here once it plays music.
+        Audio.playMusic("night")
         showHub()
         if (afterBoot) arrive(arrivals)
     }
@@ -93,10 +93,9 @@ QtObject {
         Kit.floatText(cat, T.t("ee.meow"), "info")
     }
 
-    // Sharing has no sheet yet: the tagline goes to the clipboard.
+    // The hub shares a line of text: the tagline, with steam.
     function share() {
-        Hub.copyShareText()
-        Kit.showToast(T.t("ui.copied"), "info")
+        return ScreenFlow.share(T.t("app.tagline") + " ♨", "")
     }
 
     function membersInfo(members) {

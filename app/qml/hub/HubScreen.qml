@@ -78,7 +78,7 @@ Item {
                         objectName: "hub-title"
                         width: parent.width
                         text: T.t("eve.title")
-                        font.family: "Jua"
+                        font.family: T.display; font.weight: T.displayWeight
                         font.pixelSize: hub.width < 420 ? 20 : 24
                         color: Kit.cream
                         wrapMode: Text.Wrap
@@ -210,7 +210,7 @@ Item {
                     Text {
                         width: parent.width
                         text: "📞 " + T.t("hyg.warn")
-                        font.family: "Jua"
+                        font.family: T.display; font.weight: T.displayWeight
                         font.pixelSize: 17
                         color: "white"
                         wrapMode: Text.Wrap

@@ -38,7 +38,7 @@ Rectangle {
     Text {
         anchors { left: parent.left; right: parent.right; top: pic.bottom; topMargin: 4; margins: 6 }
         text: tile.label
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 14
         color: Kit.navy
         horizontalAlignment: Text.AlignHCenter
@@ -67,7 +67,7 @@ Rectangle {
             id: badgeText
             anchors.centerIn: parent
             text: tile.badge
-            font.family: "Jua"
+            font.family: T.display; font.weight: T.displayWeight
             font.pixelSize: 12
             color: "white"
         }

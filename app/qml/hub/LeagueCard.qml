@@ -23,7 +23,7 @@ HubCard {
             Text {
                 width: parent.width
                 text: (card.league.name || "") + (card.league.crowns ? "  " + card.league.crowns : "")
-                font.family: "Jua"
+                font.family: T.display; font.weight: T.displayWeight
                 font.pixelSize: 18
                 color: Kit.cream
                 elide: Text.ElideRight

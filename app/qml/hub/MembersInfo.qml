@@ -13,7 +13,7 @@ Column {
     Text {
         width: box.width
         text: "🎫 " + T.t("mem.title")
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 24
         color: Kit.navy
         wrapMode: Text.Wrap

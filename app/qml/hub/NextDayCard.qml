@@ -38,7 +38,7 @@ Rectangle {
                     id: wxText
                     anchors.centerIn: parent
                     text: card.next.weatherText || ""
-                    font.family: "Jua"
+                    font.family: T.display; font.weight: T.displayWeight
                     font.pixelSize: 14
                     color: Kit.navy
                 }
@@ -61,7 +61,7 @@ Rectangle {
         Text {
             width: parent.width
             text: "🎯 " + T.t("ui.goal")
-            font.family: "Jua"
+            font.family: T.display; font.weight: T.displayWeight
             font.pixelSize: 15
             color: Kit.wood
         }

@@ -13,7 +13,7 @@ HubCard {
         Text {
             width: parent.width - side.width - 8
             text: T.t("rival.title")
-            font.family: "Jua"
+            font.family: T.display; font.weight: T.displayWeight
             font.pixelSize: 17
             color: Kit.cream
             wrapMode: Text.Wrap

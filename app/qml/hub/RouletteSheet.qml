@@ -91,7 +91,7 @@ Column {
     Text {
         width: sheet.width
         text: "🎰 " + T.t("roul.title")
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 26
         color: Kit.navy
         horizontalAlignment: Text.AlignHCenter
@@ -115,7 +115,7 @@ Column {
         width: sheet.width
         height: Math.max(implicitHeight, 30)
         text: sheet.result
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 22
         color: Kit.coral
         horizontalAlignment: Text.AlignHCenter

@@ -76,7 +76,7 @@ Item {
                 Text {
                     anchors.fill: parent
                     text: seg.modelData.label
-                    font.family: "Jua"
+                    font.family: T.display; font.weight: T.displayWeight
                     font.pixelSize: Math.max(10, Math.round(wheel.radius / 11))
                     // Dark text on the light segments, light on the dark ones.
                     color: seg.index === 4 || seg.index === 6 || seg.index === 0 ? Kit.navy : "white"

@@ -19,7 +19,7 @@ Column {
     Text {
         width: panel.width
         text: T.t("vend.title")
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 24
         color: Kit.navy
         horizontalAlignment: Text.AlignHCenter

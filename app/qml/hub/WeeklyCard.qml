@@ -14,7 +14,7 @@ HubCard {
         Text {
             width: parent.width - left.width
             text: "📅 " + T.t("wk.title")
-            font.family: "Jua"
+            font.family: T.display; font.weight: T.displayWeight
             font.pixelSize: 17
             color: Kit.cream
             elide: Text.ElideRight
@@ -63,7 +63,7 @@ HubCard {
                     visible: !claimBtn.visible
                     anchors.right: parent.right
                     text: goal.modelData.claimed ? "✓" : goal.modelData.count
-                    font.family: "Jua"
+                    font.family: T.display; font.weight: T.displayWeight
                     font.pixelSize: goal.modelData.claimed ? 20 : 13
                     color: goal.modelData.claimed ? "#8EE8C8" : Kit.paleGold
                 }

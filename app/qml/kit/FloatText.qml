@@ -12,7 +12,7 @@ OutlinedText {
 
     objectName: "float-text"
     property string tags: "float-text" + (kind ? " " + kind : "")
-    font.family: "Jua"
+    font.family: T.display; font.weight: T.displayWeight
     font.pixelSize: kind === "gold" ? 22 : kind === "info" ? 14 : 18
     color: kind === "good" ? Kit.amber
          : kind === "gold" ? "#FFD23F"

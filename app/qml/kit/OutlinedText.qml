@@ -8,7 +8,7 @@ import Pirel
 Item {
     id: ot
     property string text
-    property font font: Qt.font({ family: "Jua", pixelSize: 18 })
+    property font font: Qt.font({ family: T.display, weight: T.displayWeight, pixelSize: 18 })
     property color color: Kit.cream
     property color styleColor: "#99121a33"
     // Text.Outline, Text.Raised or Text.Normal (a plain copy, e.g. for a shadow).

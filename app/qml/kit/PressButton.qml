@@ -50,7 +50,7 @@ Rectangle {
         width: Math.min(implicitWidth, btn.width - btn.pad)
         height: btn.height - 6
         text: btn.text
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: btn.fontSize
         // A label that does not fit takes a second line and shrinks; only past 60 % of its size is
         // it cut.

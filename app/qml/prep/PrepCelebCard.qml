@@ -23,7 +23,7 @@ PrepCard {
             Text {
                 Layout.fillWidth: true
                 text: root.d.celeb ? "📢 " + T.t("celeb.rumor", { c: T.particle(T.t("celeb." + root.d.celeb), "이", "가") }) : ""
-                font.family: "Jua"
+                font.family: T.display; font.weight: T.displayWeight
                 font.pixelSize: 16
                 color: Kit.navy
                 wrapMode: Text.Wrap

@@ -19,7 +19,7 @@ PrepCard {
                 objectName: "goal-text"
                 Layout.fillWidth: true
                 text: root.d.goal || ""
-                font.family: "Jua"
+                font.family: T.display; font.weight: T.displayWeight
                 font.pixelSize: 18
                 color: Kit.navy
                 wrapMode: Text.Wrap

@@ -11,7 +11,7 @@ PrepCard {
     Text {
         Layout.fillWidth: true
         text: T.t("grp.today", { n: root.d.groups ? root.d.groups.length : 0 })
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 17
         color: Kit.navy
         wrapMode: Text.Wrap

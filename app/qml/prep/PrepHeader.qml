@@ -16,7 +16,7 @@ ColumnLayout {
         Text {
             text: T.t("prep.title")
             width: Math.min(implicitWidth, parent.width)
-            font.family: "Jua"
+            font.family: T.display; font.weight: T.displayWeight
             font.pixelSize: 28
             color: Kit.navy
             wrapMode: Text.Wrap
@@ -36,7 +36,7 @@ ColumnLayout {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: T.t("hud.money") + " " + T.money(root.d.money || 0)
-                    font.family: "Jua"
+                    font.family: T.display; font.weight: T.displayWeight
                     font.pixelSize: 17
                     color: (root.d.money || 0) < 0 ? Kit.danger : Kit.navy
                 }
@@ -70,7 +70,7 @@ ColumnLayout {
             height: 34
             verticalAlignment: Text.AlignVCenter
             text: T.t("prep.forecast", { n: root.d.forecast })
-            font.family: "Jua"
+            font.family: T.display; font.weight: T.displayWeight
             font.pixelSize: 17
             color: Kit.wood
         }

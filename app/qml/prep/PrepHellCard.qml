@@ -12,7 +12,7 @@ PrepCard {
     Text {
         Layout.fillWidth: true
         text: "🔥 " + (root.d.hell ? T.t("hell." + root.d.hell.kind) : "")
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 19
         color: Kit.danger
         wrapMode: Text.Wrap

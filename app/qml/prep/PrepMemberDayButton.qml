@@ -30,7 +30,7 @@ PressButton {
             spacing: 0
             Text {
                 text: T.t("md.title")
-                font.family: "Jua"
+                font.family: T.display; font.weight: T.displayWeight
                 font.pixelSize: 17
                 color: root.m.on ? Kit.cream : Kit.navy
             }
@@ -44,7 +44,7 @@ PressButton {
         }
         Text {
             text: root.m.on ? "ON" : "OFF"
-            font.family: "Jua"
+            font.family: T.display; font.weight: T.displayWeight
             font.pixelSize: 18
             color: root.m.on ? Kit.cream : "#7a7f95"
         }

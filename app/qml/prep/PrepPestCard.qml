@@ -12,7 +12,7 @@ PrepCard {
     Text {
         Layout.fillWidth: true
         text: "🪳 " + (root.d.pest ? T.t("hyg.pestTitle", { n: root.d.pest.n }) : "")
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 17
         color: Kit.danger
         wrapMode: Text.Wrap

@@ -13,7 +13,7 @@ ColumnLayout {
     Text {
         Layout.topMargin: 4
         text: T.t("prep.price")
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 19
         color: Kit.navy
     }
@@ -51,7 +51,7 @@ ColumnLayout {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         text: T.t(tier.modelData.name)
-                        font.family: "Jua"
+                        font.family: T.display; font.weight: T.displayWeight
                         font.pixelSize: 14
                         color: Kit.navy
                         wrapMode: Text.Wrap

@@ -12,7 +12,7 @@ PrepCard {
     Text {
         Layout.fillWidth: true
         text: "📣 " + T.t("promo.title")
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 17
         color: Kit.navy
     }

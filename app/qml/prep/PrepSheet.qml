@@ -88,7 +88,7 @@ ColumnLayout {
     Text {
         Layout.topMargin: 4
         text: T.t("staff.title")
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 19
         color: Kit.navy
     }

@@ -13,7 +13,7 @@ PrepCard {
     Text {
         Layout.fillWidth: true
         text: root.d.stock ? T.t("prep.stockT", { n: root.d.stock.count }) : ""
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 17
         color: Kit.navy
         wrapMode: Text.Wrap
@@ -50,7 +50,7 @@ PrepCard {
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 3
                     text: modelData.n
-                    font.family: "Jua"
+                    font.family: T.display; font.weight: T.displayWeight
                     font.pixelSize: 14
                     color: modelData.n <= 0 ? Kit.danger : Kit.navy
                 }
@@ -77,7 +77,7 @@ PrepCard {
             text: !root.d.stock ? ""
                 : root.d.stock.all ? T.t("prep.restock", { c: T.money(root.d.stock.cost) })
                 : T.t("prep.restockPart", { c: T.money(root.d.stock.cost) })
-            font.family: "Jua"
+            font.family: T.display; font.weight: T.displayWeight
             font.pixelSize: 15
             color: Kit.navy
         }

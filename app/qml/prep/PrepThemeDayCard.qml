@@ -18,7 +18,7 @@ PrepCard {
             Text {
                 Layout.fillWidth: true
                 text: root.d.theme ? T.t("theme.day." + root.d.theme.id) : ""
-                font.family: "Jua"
+                font.family: T.display; font.weight: T.displayWeight
                 font.pixelSize: 16
                 color: Kit.navy
                 wrapMode: Text.Wrap

@@ -24,7 +24,7 @@ PrepCard {
             Text {
                 Layout.fillWidth: true
                 text: root.d.trend ? "🔥 " + T.t("trend.title", { n: T.t("item." + root.d.trend.id) }) : ""
-                font.family: "Jua"
+                font.family: T.display; font.weight: T.displayWeight
                 font.pixelSize: 17
                 color: Kit.navy
                 wrapMode: Text.Wrap

@@ -57,7 +57,7 @@ ColumnLayout {
                     Text {
                         Layout.fillWidth: true
                         text: T.t("name." + row.r.id) + " · Lv." + row.r.level + (row.r.max ? " MAX" : "")
-                        font.family: "Jua"
+                        font.family: T.display; font.weight: T.displayWeight
                         font.pixelSize: 17
                         color: Kit.navy
                         wrapMode: Text.Wrap

@@ -50,7 +50,7 @@ ColumnLayout {
                 Text {
                     width: parent.width
                     text: row.modelData.title
-                    font.family: "Jua"
+                    font.family: T.display; font.weight: T.displayWeight
                     font.pixelSize: 16
                     color: Kit.navy
                     wrapMode: Text.Wrap
@@ -88,7 +88,7 @@ ColumnLayout {
                 anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
                 width: Math.min(implicitWidth, row.width * 0.3)
                 text: row.modelData.got ? "✓" : row.modelData.reward
-                font.family: "Jua"
+                font.family: T.display; font.weight: T.displayWeight
                 font.pixelSize: row.modelData.got ? 22 : 14
                 color: row.modelData.got ? Kit.teal : Kit.wood
                 horizontalAlignment: Text.AlignRight

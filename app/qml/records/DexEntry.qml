@@ -22,7 +22,7 @@ ColumnLayout {
         Text {
             Layout.fillWidth: true
             text: (box.v.golden ? "✨ " : "") + (box.v.name || "")
-            font.family: "Jua"
+            font.family: T.display; font.weight: T.displayWeight
             font.pixelSize: 24
             color: Kit.navy
             wrapMode: Text.Wrap

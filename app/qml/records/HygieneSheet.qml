@@ -29,7 +29,7 @@ ColumnLayout {
         objectName: "hyg-stage"
         Layout.fillWidth: true
         text: sheet.v.stageText || ""
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 17
         color: sheet.v.stage === "crit" || sheet.v.stage === "pest" ? Kit.danger : Kit.navy
         wrapMode: Text.Wrap

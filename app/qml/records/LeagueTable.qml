@@ -24,7 +24,7 @@ ColumnLayout {
             Text {
                 Layout.fillWidth: true
                 text: box.v.head || ""
-                font.family: "Jua"
+                font.family: T.display; font.weight: T.displayWeight
                 font.pixelSize: 21
                 color: Kit.navy
                 wrapMode: Text.Wrap
@@ -59,7 +59,7 @@ ColumnLayout {
                 width: 34
                 anchors.verticalCenter: parent.verticalCenter
                 text: (row.modelData.up ? "▲" : row.modelData.down ? "▼" : "") + row.modelData.rank
-                font.family: "Jua"
+                font.family: T.display; font.weight: T.displayWeight
                 font.pixelSize: 16
                 color: row.modelData.up ? Kit.teal : row.modelData.down ? Kit.danger : Kit.navy
             }
@@ -79,7 +79,7 @@ ColumnLayout {
                 objectName: "lg-pts"
                 anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
                 text: row.modelData.pts
-                font.family: "Jua"
+                font.family: T.display; font.weight: T.displayWeight
                 font.pixelSize: 15
                 color: Kit.wood
             }

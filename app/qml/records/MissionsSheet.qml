@@ -66,7 +66,7 @@ ColumnLayout {
                     objectName: "mis-text"
                     width: parent.width
                     text: row.modelData.text
-                    font.family: "Jua"
+                    font.family: T.display; font.weight: T.displayWeight
                     font.pixelSize: 16
                     color: Kit.navy
                     wrapMode: Text.Wrap

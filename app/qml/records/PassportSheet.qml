@@ -121,7 +121,7 @@ ColumnLayout {
                     spacing: 6
                     Text {
                         text: row.modelData.name
-                        font.family: "Jua"
+                        font.family: T.display; font.weight: T.displayWeight
                         font.pixelSize: 15
                         color: Kit.navy
                     }

@@ -49,7 +49,7 @@ ColumnLayout {
                 Text {
                     width: parent.width
                     text: entry.modelData.name
-                    font.family: "Jua"
+                    font.family: T.display; font.weight: T.displayWeight
                     font.pixelSize: 17
                     color: Kit.navy
                     wrapMode: Text.Wrap

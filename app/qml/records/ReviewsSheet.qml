@@ -34,7 +34,7 @@ ColumnLayout {
                 Text {
                     objectName: "rev-score"
                     text: sheet.v.rating || ""
-                    font.family: "Jua"
+                    font.family: T.display; font.weight: T.displayWeight
                     font.pixelSize: 34
                     color: Kit.navy
                 }

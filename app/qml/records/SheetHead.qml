@@ -13,7 +13,7 @@ Column {
         objectName: "sheet-title"
         width: head.width - 44
         text: head.title
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 26
         color: head.titleColour
         wrapMode: Text.Wrap

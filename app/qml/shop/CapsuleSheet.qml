@@ -72,7 +72,7 @@ ColumnLayout {
         Text {
             anchors.centerIn: parent
             text: sheet.prize && !sheet.drawing ? sheet.prize.icon : "?"
-            font.family: "Jua"
+            font.family: T.display; font.weight: T.displayWeight
             font.pixelSize: 52
             color: Kit.navy
         }
@@ -90,7 +90,7 @@ ColumnLayout {
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
         text: sheet.prize ? sheet.prize.rarityName + " · " + sheet.prize.name + (sheet.prize.isNew ? " NEW!" : "") : ""
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 18
         // The common grey is too pale for words on the cream panel.
         color: sheet.prize && sheet.prize.rarity > 0 ? sheet.rarityColours[sheet.prize.rarity] : Kit.navy

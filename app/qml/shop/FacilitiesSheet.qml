@@ -33,7 +33,7 @@ ColumnLayout {
                 Layout.topMargin: 6
                 text: Kit.displayText(part.modelData.heading, 19)
                 textFormat: Text.StyledText
-                font.family: "Jua"
+                font.family: T.display; font.weight: T.displayWeight
                 font.pixelSize: 19
                 color: part.modelData.rows.length === 0 ? Kit.wood : Kit.navy
                 wrapMode: Text.Wrap

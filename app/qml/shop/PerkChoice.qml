@@ -33,7 +33,7 @@ ColumnLayout {
         Text {
             Layout.fillWidth: true
             text: dlg.d.title || ""
-            font.family: "Jua"
+            font.family: T.display; font.weight: T.displayWeight
             font.pixelSize: 21
             color: Kit.navy
             wrapMode: Text.Wrap
@@ -69,7 +69,7 @@ ColumnLayout {
                 Text {
                     width: parent.width
                     text: opt.modelData.icon + " " + opt.modelData.name
-                    font.family: "Jua"
+                    font.family: T.display; font.weight: T.displayWeight
                     font.pixelSize: 17
                     color: Kit.navy
                     wrapMode: Text.Wrap

@@ -55,7 +55,7 @@ ColumnLayout {
             spacing: 6
             Text {
                 text: "🪴 " + T.t("deco.title")
-                font.family: "Jua"
+                font.family: T.display; font.weight: T.displayWeight
                 font.pixelSize: 18
                 color: Kit.navy
             }

@@ -30,7 +30,7 @@ RowLayout {
             Layout.fillWidth: true
             text: Kit.displayText(head.title, 24)
             textFormat: Text.StyledText
-            font.family: "Jua"
+            font.family: T.display; font.weight: T.displayWeight
             font.pixelSize: 24
             color: Kit.navy
             wrapMode: Text.Wrap
@@ -59,7 +59,7 @@ RowLayout {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: T.money(head.money)
-                    font.family: "Jua"
+                    font.family: T.display; font.weight: T.displayWeight
                     font.pixelSize: 16
                     color: head.money < 0 ? Kit.danger : Kit.navy
                 }

@@ -55,7 +55,7 @@ Rectangle {
                 Layout.fillWidth: true
                 text: Kit.displayText(row.r.title || "", 16)
                 textFormat: Text.StyledText
-                font.family: "Jua"
+                font.family: T.display; font.weight: T.displayWeight
                 font.pixelSize: 16
                 color: Kit.navy
                 wrapMode: Text.Wrap
@@ -99,7 +99,7 @@ Rectangle {
                         id: noteText
                         anchors.centerIn: parent
                         text: row.r.note || ""
-                        font.family: "Jua"
+                        font.family: T.display; font.weight: T.displayWeight
                         font.pixelSize: 14
                         color: row.r.noteOn ? Kit.cream : Kit.navy
                     }

@@ -24,7 +24,7 @@ ColumnLayout {
     component Heading: Text {
         Layout.fillWidth: true
         Layout.topMargin: 6
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 19
         color: Kit.navy
         wrapMode: Text.Wrap
@@ -60,7 +60,7 @@ ColumnLayout {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: sheet.d.restock || ""
-            font.family: "Jua"
+            font.family: T.display; font.weight: T.displayWeight
             font.pixelSize: 15
             color: Kit.navy
         }

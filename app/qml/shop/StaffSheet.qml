@@ -28,7 +28,7 @@ ColumnLayout {
     component Heading: Text {
         Layout.fillWidth: true
         Layout.topMargin: 6
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 19
         color: Kit.navy
         wrapMode: Text.Wrap

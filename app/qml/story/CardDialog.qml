@@ -24,7 +24,7 @@ ColumnLayout {
         text: T.t("card." + dlg.n + ".t")
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 24
         color: Kit.wood
     }

@@ -58,7 +58,7 @@ Item {
                 width: parent.width
                 text: T.t("app.short")
                 maxWidth: width
-                font.family: "Gowun Dodum"
+                font.family: T.body
                 font.pixelSize: 15
                 font.letterSpacing: 2
                 color: Kit.paleGold
@@ -70,7 +70,7 @@ Item {
                 width: parent.width
                 text: T.t("ch." + cover.chapter)
                 wrap: true
-                font.family: "Jua"
+                font.family: T.display; font.weight: T.displayWeight
                 font.pixelSize: 32
                 lineHeight: 1.1
                 color: Kit.cream

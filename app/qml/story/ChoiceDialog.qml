@@ -32,7 +32,7 @@ ColumnLayout {
         text: dlg.title
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 22
         lineHeight: 1.1
         color: Kit.navy

@@ -21,7 +21,7 @@ ColumnLayout {
         text: "🚫 " + T.t("hyg.closedHead", { n: dlg.result.k, m: dlg.result.m })
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 24
         color: Kit.danger
     }

@@ -26,7 +26,7 @@ ColumnLayout {
         Layout.fillWidth: true
         text: T.t("end.title")
         horizontalAlignment: Text.AlignHCenter
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 26
         color: Kit.wood
     }

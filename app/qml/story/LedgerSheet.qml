@@ -24,7 +24,7 @@ ColumnLayout {
         Layout.fillWidth: true
         text: "📖 " + T.t("ledger.title")
         horizontalAlignment: Text.AlignHCenter
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 26
         color: Kit.wood
     }
@@ -95,7 +95,7 @@ ColumnLayout {
                         width: parent.width
                         text: cell.modelData.hidden ? "✦" : "?"
                         horizontalAlignment: Text.AlignHCenter
-                        font.family: "Jua"
+                        font.family: T.display; font.weight: T.displayWeight
                         font.pixelSize: 30
                         color: cell.modelData.hidden ? Kit.amber : "#9a8c74"
                     }

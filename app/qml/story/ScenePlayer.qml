@@ -147,7 +147,7 @@ Item {
                         width: Math.min(implicitWidth, parent.parent.width - 24)
                         text: scene.line.name || ""
                         elide: Text.ElideRight
-                        font.family: "Jua"
+                        font.family: T.display; font.weight: T.displayWeight
                         font.pixelSize: 17
                         color: Kit.cream
                     }

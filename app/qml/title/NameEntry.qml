@@ -28,7 +28,7 @@ ColumnLayout {
     Text {
         Layout.fillWidth: true
         text: T.t("ui.nameTitle")
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 26
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap

@@ -26,7 +26,7 @@ Item {
             Text {
                 Layout.fillWidth: true
                 text: T.t("ui.settings")
-                font.family: "Jua"
+                font.family: T.display; font.weight: T.displayWeight
                 font.pixelSize: 28
                 color: Kit.navy
             }

@@ -17,7 +17,11 @@ Item {
     function tapLogo() {
         logoTaps += 1
         Kit.burst(logo, "steam", 4)
-        if (logoTaps !== 7) return
+        if (logoTaps !== 7) {
+            Kit.sound("tap")
+            return
+        }
+        Kit.sound("meow")
         catShown = true
         if (Game.hasSave) {
             ScreenFlow.grantEgg("cat")
@@ -97,7 +101,7 @@ Item {
                 anchors.centerIn: parent
                 width: implicitWidth
                 text: T.t("app.short")
-                font.family: "Jua"
+                font.family: T.display; font.weight: T.displayWeight
                 font.pixelSize: title.width < 400 ? 54 : 64
                 maxWidth: head.width
                 color: Kit.amber
@@ -117,7 +121,7 @@ Item {
             visible: plain !== ""
             textFormat: Text.RichText
             text: Kit.displayText(plain, font.pixelSize)
-            font.family: "Jua"
+            font.family: T.display; font.weight: T.displayWeight
             font.pixelSize: 26
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap

@@ -87,7 +87,7 @@ Item {
                 anchors.left: parent.left
                 anchors.margins: 6
                 text: String(place.index + 1)
-                font.family: "Jua"
+                font.family: T.display; font.weight: T.displayWeight
                 font.pixelSize: 15
                 color: "#99FFF4E0"
             }

@@ -125,7 +125,7 @@ Item {
         Text {
             anchors.centerIn: parent
             text: T.t("mg.tap")
-            font.family: "Jua"
+            font.family: T.display; font.weight: T.displayWeight
             font.pixelSize: 20
             color: Kit.navy
         }

@@ -73,7 +73,7 @@ Item {
             objectName: "question"
             anchors.horizontalCenter: parent.horizontalCenter
             text: game.st.target ? T.t("cust." + game.st.target) + " ?" : ""
-            font.family: "Jua"
+            font.family: T.display; font.weight: T.displayWeight
             font.pixelSize: 24
             color: Kit.navy
         }
@@ -105,7 +105,7 @@ Item {
                 Text {
                     anchors.centerIn: parent
                     text: answerButton.value
-                    font.family: "Jua"
+                    font.family: T.display; font.weight: T.displayWeight
                     font.pixelSize: Math.round(parent.width * 0.5)
                     color: answerButton.isRight || answerButton.picked ? Kit.cream : Kit.navy
                 }

@@ -57,7 +57,7 @@ Item {
                 Text {
                     width: parent.width
                     text: game.st.guest ? T.t("cust." + game.st.guest) : ""
-                    font.family: "Jua"
+                    font.family: T.display; font.weight: T.displayWeight
                     font.pixelSize: 18
                     color: Kit.navy
                     elide: Text.ElideRight
@@ -129,7 +129,7 @@ Item {
                         anchors { left: parent.left; right: parent.right; top: pic.bottom; bottom: parent.bottom; margins: 4 }
                         visible: game.session.started
                         text: choice.room ? T.t("room." + choice.room) : ""
-                        font.family: "Jua"
+                        font.family: T.display; font.weight: T.displayWeight
                         font.pixelSize: 14
                         color: Kit.navy
                         horizontalAlignment: Text.AlignHCenter

@@ -86,7 +86,7 @@ Item {
                 Text {
                     anchors.centerIn: parent
                     text: locker.l.n || ""
-                    font.family: "Jua"
+                    font.family: T.display; font.weight: T.displayWeight
                     font.pixelSize: Math.round(game.cellH * 0.36)
                     color: locker.l.shake ? Kit.cream : Kit.navy
                 }

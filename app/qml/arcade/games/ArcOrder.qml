@@ -96,7 +96,7 @@ Item {
                             anchors.centerIn: parent
                             visible: !slotBox.shown && !slotBox.told
                             text: "?"
-                            font.family: "Jua"
+                            font.family: T.display; font.weight: T.displayWeight
                             font.pixelSize: Math.round(game.slot * 0.55)
                             color: Kit.navy
                         }

@@ -31,7 +31,7 @@ Item {
         objectName: "peel-count"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 }
         text: String(view.st.count || 0)
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 34
         color: Kit.navy
     }

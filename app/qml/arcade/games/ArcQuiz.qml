@@ -46,7 +46,7 @@ Item {
             anchors.margins: 14
             text: game.st.n ? "Q" + game.st.k + ". " + T.t("arc.quiz.q" + game.st.n) : ""
             wrapMode: Text.Wrap
-            font.family: "Jua"
+            font.family: T.display; font.weight: T.displayWeight
             font.pixelSize: game.width > 360 ? 21 : 18
             lineHeight: 1.1
             color: Kit.navy
@@ -90,7 +90,7 @@ Item {
                 objectName: "quiz-verdict"
                 anchors.verticalCenter: parent.verticalCenter
                 text: game.st.right ? T.t("arc.quiz.right") : T.t("arc.quiz.wrong", {a: game.st.answer || ""})
-                font.family: "Jua"
+                font.family: T.display; font.weight: T.displayWeight
                 font.pixelSize: 20
                 color: game.st.right ? Kit.teal : Kit.coral
             }
@@ -127,7 +127,7 @@ Item {
                 Text {
                     anchors.centerIn: parent
                     text: button.modelData
-                    font.family: "Jua"
+                    font.family: T.display; font.weight: T.displayWeight
                     font.pixelSize: 46
                     color: button.isAnswer ? Kit.cream : button.index === 0 ? Kit.teal : Kit.coral
                 }

@@ -108,7 +108,7 @@ Item {
                     width: parent.width - 20
                     horizontalAlignment: Text.AlignHCenter
                     text: (lane.hot ? "♨ " : "❄ ") + T.t(lane.hot ? "room.hot" : "room.cold")
-                    font.family: "Jua"
+                    font.family: T.display; font.weight: T.displayWeight
                     font.pixelSize: 20
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 12

@@ -152,7 +152,7 @@ Item {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: T.t("mg.hold")
-                font.family: "Jua"
+                font.family: T.display; font.weight: T.displayWeight
                 font.pixelSize: 24
                 color: Kit.navy
             }

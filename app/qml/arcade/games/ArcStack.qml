@@ -106,7 +106,7 @@ Item {
             width: parent.width - 24
             horizontalAlignment: Text.AlignHCenter
             text: T.t("mg.tap")
-            font.family: "Jua"
+            font.family: T.display; font.weight: T.displayWeight
             font.pixelSize: 24
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 12

@@ -56,7 +56,7 @@ Item {
             objectName: "towel-arrow"
             anchors.centerIn: parent
             text: game.st.arrow !== undefined ? game.arrows[game.st.arrow] : ""
-            font.family: "Jua"
+            font.family: T.display; font.weight: T.displayWeight
             font.pixelSize: Math.round(game.padSize * 0.5)
             color: game.shaking ? Kit.coral : Kit.navy
         }
@@ -82,7 +82,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         text: "↑ → ↓ ←"
-        font.family: "Jua"
+        font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 24
         color: Kit.ink
         opacity: 0.6

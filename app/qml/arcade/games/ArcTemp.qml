@@ -101,7 +101,7 @@ Item {
             objectName: "temp-reading"
             anchors.horizontalCenter: parent.horizontalCenter
             text: Math.round(game.temperature) + "°"
-            font.family: "Jua"
+            font.family: T.display; font.weight: T.displayWeight
             font.pixelSize: 24
             color: game.inBand ? Kit.teal : Kit.ink
         }
@@ -128,7 +128,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, holdButton.width - 36 - fire.width)
                 text: T.t("arc.temp.hold")
-                font.family: "Jua"
+                font.family: T.display; font.weight: T.displayWeight
                 font.pixelSize: 21
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 12

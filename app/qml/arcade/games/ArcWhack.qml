@@ -86,7 +86,7 @@ Item {
                 Text {
                     anchors.centerIn: parent
                     text: hole.h.sleeping ? "z" : "!"
-                    font.family: "Jua"
+                    font.family: T.display; font.weight: T.displayWeight
                     font.pixelSize: Math.round(parent.height * 0.62)
                     color: hole.h.sleeping ? Kit.navy : Kit.coral
                 }

@@ -39,11 +39,11 @@ ColumnLayout {
         Img { objectName: "mg-ic"; name: frame.icon; Layout.preferredWidth: 44; Layout.preferredHeight: 44 }
         ColumnLayout {
             Layout.fillWidth: true
-            Text { Layout.fillWidth: true; text: frame.title; wrapMode: Text.Wrap; font.family: "Jua"; font.pixelSize: 22; color: Kit.navy }
+            Text { Layout.fillWidth: true; text: frame.title; wrapMode: Text.Wrap; font.family: T.display; font.weight: T.displayWeight; font.pixelSize: 22; color: Kit.navy }
             Text { objectName: "mg-help"; Layout.fillWidth: true; text: frame.help; wrapMode: Text.Wrap; font.pixelSize: 13; color: Kit.ink }
         }
     }
-    Text { objectName: "mg-status"; Layout.alignment: Qt.AlignHCenter; text: frame.status; font.family: "Jua"; font.pixelSize: 18; color: Kit.navy }
+    Text { objectName: "mg-status"; Layout.alignment: Qt.AlignHCenter; text: frame.status; font.family: T.display; font.weight: T.displayWeight; font.pixelSize: 18; color: Kit.navy }
     Item {
         id: bodyBox
         objectName: "mg-body"
@@ -69,7 +69,7 @@ ColumnLayout {
             anchors.horizontalCenter: parent.horizontalCenter
             opacity: frame.over ? 1 : 0
             enabled: frame.over
-            Text { objectName: "mg-grade"; Layout.alignment: Qt.AlignHCenter; text: frame.arcade ? Arcade.starsText(Arcade.grade(frame.arcadeId, frame.arcadeValue)) : frame.grade; font.family: "Jua"; font.pixelSize: 26; color: frame.arcade ? Kit.amber : Kit.navy }
+            Text { objectName: "mg-grade"; Layout.alignment: Qt.AlignHCenter; text: frame.arcade ? Arcade.starsText(Arcade.grade(frame.arcadeId, frame.arcadeValue)) : frame.grade; font.family: T.display; font.weight: T.displayWeight; font.pixelSize: 26; color: frame.arcade ? Kit.amber : Kit.navy }
             Text { objectName: "mg-reward"; visible: !frame.arcade; Layout.alignment: Qt.AlignHCenter; text: T.t("mg.reward", { r: frame.reward }); font.pixelSize: 16; color: Kit.ink }
             PressButton {
                 id: okBtn

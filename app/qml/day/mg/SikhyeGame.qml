@@ -77,7 +77,7 @@ GameFrame {
             FocusRing {}
             Accessible.role: Accessible.Button
             Accessible.name: T.t("mg.hold")
-            Text { anchors.centerIn: parent; text: T.t("mg.hold"); font.family: "Jua"; font.pixelSize: 22; color: Kit.navy }
+            Text { anchors.centerIn: parent; text: T.t("mg.hold"); font.family: T.display; font.weight: T.displayWeight; font.pixelSize: 22; color: Kit.navy }
             function down() { if (cup.press()) Kit.sound("splash") }
             function up() {
                 const points = cup.release()

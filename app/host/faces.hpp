@@ -1,0 +1,34 @@
+#pragma once
+// The display and body faces of each language. Jua and Gowun Dodum draw Korean and plain Latin only:
+// kana and hanzi (each in its own language's glyph forms), Thai, Cyrillic and accented capitals in
+// Jua need faces of their own, so that no word is drawn half in one face and half in a fallback.
+#include <string_view>
+
+#include <QFont>
+#include <QString>
+
+namespace pirel::app {
+
+struct Faces {
+  QString display;  // titles, buttons, numbers on the HUD
+  QFont::Weight displayWeight = QFont::Normal;
+  QString body;  // running text; the application font
+};
+
+// The faces chosen for a language code. A face the system lacks falls back to the Korean pair, which
+// still draws the Latin letters every table mostly shares.
+Faces facesFor(std::string_view code);
+
+// Whether every face of `faces` is installed (a check for tests and the log, not a gate).
+bool facesInstalled(const Faces& faces);
+
+// Thai faces carry no Latin letters: names and numbers in a Thai text take the matching Noto face
+// rather than whatever the system would pick.
+void prepareFaceFallbacks();
+
+// Makes `now` the application font and moves every text already on screen that still shows the
+// previous body face to the new one: Qt Quick copies the application font into a text item when
+// the item is made, so a language chosen at run time would otherwise change only later screens.
+void useBodyFace(const QString& previous, const QString& now);
+
+}  // namespace pirel::app

@@ -1,0 +1,77 @@
+#include "app/share/share_cli.hpp"
+
+#include <cstdio>
+
+#include <QLocale>
+#include <QSaveFile>
+
+#include "app/host/faces.hpp"
+#include "app/host/packaged.hpp"
+#include "app/share/share_card.hpp"
+#include "engine/text/languages.hpp"
+#include "engine/text/texts.hpp"
+
+namespace pirel::app {
+
+bool wantsShareCard(const QStringList& args) { return args.contains(QStringLiteral("--share-card")); }
+
+ShareCardArgs parseShareCardArgs(const QStringList& args) {
+  ShareCardArgs out;
+  QString stars;
+  bool hasStars = false;
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    const QString& a = args[i];
+    QString* into = a == QLatin1String("--share-card") ? &out.out
+                    : a == QLatin1String("--title")    ? &out.title
+                    : a == QLatin1String("--big")      ? &out.big
+                    : a == QLatin1String("--sub")      ? &out.sub
+                    : a == QLatin1String("--lang")     ? &out.lang
+                    : a == QLatin1String("--stars")    ? &stars
+                                                       : nullptr;
+    if (!into) {
+      out.error = QStringLiteral("unknown argument %1").arg(a);
+      return out;
+    }
+    if (i + 1 >= args.size()) {
+      out.error = a + QStringLiteral(" needs a value");
+      return out;
+    }
+    *into = args[++i];
+    if (into == &stars) hasStars = true;
+  }
+  bool ok = false;
+  out.stars = stars.toInt(&ok);
+  if (out.out.isEmpty()) out.error = QStringLiteral("--share-card needs the PNG file to write");
+  else if (!hasStars || !ok || out.stars < 0 || out.stars > 3) out.error = QStringLiteral("--stars wants 0, 1, 2 or 3");
+  else if (!out.lang.isEmpty() && !findLanguage(out.lang.toStdString())) out.error = QStringLiteral("unknown language %1").arg(out.lang);
+  return out;
+}
+
+int runShareCard(const ShareCardArgs& args) {
+  if (!args.error.isEmpty()) {
+    std::fprintf(stderr, "pirel --share-card: %s\n", qPrintable(args.error));
+    std::fprintf(stderr, "usage: pirel --share-card OUT.png --title T --big B --sub S --stars N [--lang CODE]\n");
+    return 2;
+  }
+  std::vector<std::string> preferred;
+  for (const QString& l : QLocale::system().uiLanguages()) preferred.push_back(l.toStdString());
+  const std::optional<std::string> requested = args.lang.isEmpty() ? std::nullopt : std::optional(args.lang.toStdString());
+  const std::string code(detectLanguage(requested, preferred));
+
+  TextState texts;
+  if (const auto ko = readPackagedTable("ko")) {
+    if (auto table = parseTextTable(*ko)) texts.ko = std::move(*table);
+  }
+  loadLanguage(texts, code, readPackagedTable);
+
+  ShareCardText text{QString::fromStdString(lookupText(texts, "app.short")), args.title, args.big, args.sub, args.stars};
+  const QByteArray png = shareCardPng(drawShareCard(text, facesFor(texts.code)));
+  QSaveFile file(args.out);
+  if (png.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
+    std::fprintf(stderr, "pirel --share-card: cannot write %s\n", qPrintable(args.out));
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace pirel::app
