@@ -156,6 +156,25 @@ TEST(Cli, TextNumbersAndLanguages) {
   EXPECT_EQ(cli("detect-lang nl").out, "en\n");
 }
 
+// Money as each shipped table writes it: the language's own grouping around its own word for won.
+TEST(Cli, MoneyInEveryShippedLanguage) {
+  const std::string nnbsp = "\u202F", nbsp = "\u00A0";
+  const struct {
+    const char* lang;
+    const char* amount;
+    std::string expected;
+  } cases[] = {
+      {"ko", "1500", "1,500원"},         {"en", "1500", "1,500 won"},      {"ja", "1500", "1,500ウォン"},
+      {"zh-CN", "1500", "1,500元"},      {"zh-TW", "1500", "1,500元"},     {"es", "1500", "1500 won"},
+      {"es", "12345", "12.345 won"},     {"fr", "1500", "1" + nnbsp + "500₩"}, {"de", "-2500", "-2.500 Won"},
+      {"pt", "1500", "1.500 won"},       {"ru", "1500", "1" + nbsp + "500 вон"}, {"vi", "1500", "1.500 won"},
+      {"th", "1500", "1,500วอน"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(cli(std::string("money --lang ") + c.lang + " " + c.amount).out, c.expected + "\n") << c.lang << " " << c.amount;
+  }
+}
+
 TEST(Cli, ImpossibleValuesAreRefusedWithOneLineAndTheUsage) {
   struct Case {
     const char* args;
