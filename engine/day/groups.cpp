@@ -54,7 +54,7 @@ void groupArrives(GameSave& save, DaySession& s, std::string_view tourId) {
   const Tour* tour = findTour(tourId);
   if (!tour) return;
   const int size = tour->sizeLo + static_cast<int>(std::floor(s.rng() * (tour->sizeHi - tour->sizeLo + 1)));
-  const double wait = (s.tutorial ? 20 : 13) + (upLevel(save, "grpdesk") > 0 ? 6 : 0);
+  const double wait = (s.tutorial ? 20 : 13) + (s.facts.grpdesk ? 6 : 0);
   Group grp;
   grp.id = s.nextId++;
   grp.g = tour->id;
@@ -88,7 +88,7 @@ void groupsWaiting(GameSave& save, DaySession& s, double dt) {
   }
 }
 
-void checkIn(GameSave& save, DaySession& s, Group& g, bool late, bool autoAct) {
+void checkIn(GameSave& /*save*/, DaySession& s, Group& g, bool late, bool autoAct) {
   if (g.checked) return;
   g.checked = true;
   g.late = late;
@@ -97,7 +97,7 @@ void checkIn(GameSave& save, DaySession& s, Group& g, bool late, bool autoAct) {
     Guest* m = findGuest(s, id);
     if (present(m)) here.push_back(m);
   }
-  const bool desk = upLevel(save, "grpdesk") > 0;
+  const bool desk = s.facts.grpdesk;
   const double pay = roundHalfUp(static_cast<double>(here.size()) * s.price * (late ? 0.75 : 0.9) * (desk ? 1.1 : 1) / 100) * 100;
   const auto gain = credit(s, pay, true);
   g.gain += gain;
@@ -155,7 +155,7 @@ void celebrityArrives(GameSave& save, DaySession& s) {
   const std::string_view id = s.celeb->id;
   Guest& g = spawnGuest(save, s, "vip");
   g.celeb = id;
-  g.mood += upLevel(save, "lounge") > 0 ? 4 : -4;
+  g.mood += s.facts.lounge ? 4 : -4;
   s.celeb->cid = g.id;
   s.events.push_back({.k = "celeb", .cid = g.id, .p = id});
 }

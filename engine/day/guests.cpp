@@ -60,7 +60,7 @@ SeenEntry& seenEntry(DaySession& s, const std::string& key) {
 double requestPatience(const GameSave& save, const DaySession& s, const Guest& g) {
   double p = s.tutorial ? 9 : 6.8 - std::min(2.3, 0.07 * save.story) - 0.15 * (s.grade - 1);
   if (g.celeb == "celeb") p *= 0.7;
-  if (upLevel(save, "bell") > 0) p *= 1.15;
+  if (s.facts.bell) p *= 1.15;
   if (const auto* hk = findHellKind(s.hell)) p *= hk->patience;
   if (g.mem) p *= 1.25;
   return p;
@@ -190,7 +190,7 @@ std::vector<std::string_view> chooseDesires(DaySession& s, const GuestType& type
   return list;
 }
 
-Guest& spawnGuest(GameSave& save, DaySession& s, std::string_view type, const SpawnOptions& options) {
+Guest& spawnGuest(GameSave& /*save*/, DaySession& s, std::string_view type, const SpawnOptions& options) {
   const GuestType* def = findGuestType(type);
   if (!def) def = &kGuestTypes[0];
   const double hour = clockHour(s);
@@ -205,7 +205,7 @@ Guest& spawnGuest(GameSave& save, DaySession& s, std::string_view type, const Sp
   g.t = options.grp ? 999 : 1.1;
   g.night = hour >= 22;
   const int tier = std::clamp(s.tier, 0, 2);
-  g.mood = 52 + decorScore(save) + kPriceTiers[static_cast<std::size_t>(tier)].startMood;
+  g.mood = 52 + s.facts.decor + kPriceTiers[static_cast<std::size_t>(tier)].startMood;
   if (g.type == "foreigner") {
     if (const auto* n = findNation(options.nat)) {
       g.nat = n->id;
@@ -232,7 +232,7 @@ Guest& spawnGuest(GameSave& save, DaySession& s, std::string_view type, const Sp
     g.req = Request{.k = "help", .t = 7.5, .max = 7.5};
   }
   if (g.type == "regular") g.mood += 6;
-  if (g.type == "foreigner" || g.type == "tourist") g.mood += 3 * outfitWearers(save, "hanbok");
+  if (g.type == "foreigner" || g.type == "tourist") g.mood += 3 * s.facts.hanbok;
   s.stats.guests += 1;
   if (g.night) s.stats.night += 1;
   const bool member = g.grp != 0;
@@ -301,7 +301,7 @@ bool serve(GameSave& save, DaySession& s, Id guestId, bool autoAct) {
   Request& req = *g->req;
   if (req.help()) {
     const double f = req.max > 0 ? req.t / req.max : 0;
-    g->mood += 14 + 6 * upLevel(save, "sign") + 6 * f;
+    g->mood += 14 + 6 * s.facts.sign + 6 * f;
     g->req.reset();
     g->t = std::min(g->t, 0.2);
     s.stats.guide += 1;
@@ -481,8 +481,8 @@ void goHome(GameSave& save, DaySession& s, Guest& g) {
     }
   }
   if (!g.named.empty() && g.mood >= 70 && !contains(s.namedOk, g.named)) s.namedOk.push_back(g.named);
-  const bool bokhee = staffWorks(save, "bokhee");
-  if (g.mood >= 50 && s.rng() < (bokhee && hasPerk(save, "bh_shop") ? 0.6 : 0.45)) {
+  const bool bokhee = s.facts.bokhee.works;
+  if (g.mood >= 50 && s.rng() < (bokhee && s.facts.bhShop ? 0.6 : 0.45)) {
     std::vector<const Item*> shelf;
     for (const auto& it : kItems) {
       if (it.avail == ItemAvail::Supplier && contains(save.suppliers, it.key) && stockOf(save, it.id) > 0) shelf.push_back(&it);
@@ -504,7 +504,7 @@ void goHome(GameSave& save, DaySession& s, Guest& g) {
     s.events.push_back({.k = "goldTip", .cid = g.id, .gain = gain});
   }
   if (g.mood >= 68) {
-    const double factor = (1 + 0.1 * outfitWearers(save, "suit")) * (bokhee && hasPerk(save, "bh_tip") ? 1.25 : 1);
+    const double factor = (1 + 0.1 * s.facts.suit) * (bokhee && s.facts.bhTip ? 1.25 : 1);
     const auto tip = roundToInt(s.price * 0.18 * g.def->tip * (g.mood - 60) * factor / 40 / 100) * 100;
     if (tip > 0) {
       const auto gain = credit(s, static_cast<double>(tip), true);

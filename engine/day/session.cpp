@@ -58,10 +58,7 @@ const RoomState* findRoomState(const DaySession& s, std::string_view id) {
   return findRoomState(const_cast<DaySession&>(s), id);
 }
 
-RoomState* roomOf(DaySession& s, Guest& g) {
-  if (g.room.empty()) return nullptr;
-  const auto k = static_cast<std::size_t>(g.roomIndex);
-  if (g.roomIndex >= 0 && k < s.rooms.size() && s.rooms[k].id.data() == g.room.data()) return &s.rooms[k];
+RoomState* findRoomOf(DaySession& s, Guest& g) {
   RoomState* r = findRoomState(s, g.room);
   g.roomIndex = r ? static_cast<int>(r - s.rooms.data()) : -1;
   return r;

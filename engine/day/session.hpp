@@ -11,6 +11,7 @@
 
 #include "engine/content/guests.hpp"
 #include "engine/content/rooms.hpp"
+#include "engine/content/staff.hpp"
 #include "engine/content/story_days.hpp"
 #include "engine/record/game_save.hpp"
 #include "engine/record/random.hpp"
@@ -211,15 +212,36 @@ struct SkillCooldowns {
   double clean = 0, turbo = 0, feast = 0;
 };
 
-// Record values the step reads many times a frame, taken once at the start of every step (the
-// record does not change within a step, and a change between steps takes effect at the next one).
-struct StepFacts {
+// What a staff member brings to the day.
+struct StaffFacts {
+  bool works = false;  // joined and on duty
+  double effort = 1;   // slowed by a strike or fatigue
+  double speed = 1;    // level, staff party and outfit
+};
+
+// A part-timer's periodic job: its role row (nullptr when the role has none) and its pace.
+struct AlbaFacts {
+  const AlbaRole* role = nullptr;
+  double pace = 1;
+};
+
+// Record values the step reads many times a frame, taken once when the day is planned. They come
+// from upgrades, staff, duty rosters, perks, outfits, decorations and part-timers, which change only
+// between days: nothing the day itself does writes them. Whoever changes one of them (or the
+// weather, which staff speeds depend on) while a day is running calls refreshFacts so the next step
+// sees it.
+struct DayFacts {
   int boilerLv = 0, locker = 0;
-  bool nightlamp = false, steam = false, thermo = false;
-  bool taesik = false;      // at work: joined and on duty
+  bool nightlamp = false, steam = false, thermo = false, bell = false, lounge = false, grpdesk = false;
+  int sign = 0, mop = 0;
+  StaffFacts taesik, bokhee, sora;
   bool taesikOnDuty = false;
-  double taesikEffort = 1, taesikSpeed = 1;
   bool tkKeeper = false, tkGuard = false, tkMaster = false, tkHeat = false;
+  bool bhFast = false, bhRescue = false, bhWarm = false, bhShop = false, bhTip = false;
+  bool srAllday = false, srClean = false, srGuide = false, srWash = false;
+  int decor = 0;                      // decorScore: every arriving guest's mood lift
+  int hanbok = 0, suit = 0;           // staff wearing these outfits
+  std::vector<AlbaFacts> alba;        // by position in the record's `alba`
 };
 
 struct DaySession {
@@ -293,7 +315,7 @@ struct DaySession {
   int memLeft = 0;
   double load = 1;
   bool quit = false;
-  StepFacts facts;
+  DayFacts facts;
 };
 
 // Look-ups within a day; nullptr when the id is not there.
@@ -301,8 +323,15 @@ Guest* findGuest(DaySession& s, Id id);
 const Guest* findGuest(const DaySession& s, Id id);
 RoomState* findRoomState(DaySession& s, std::string_view id);
 const RoomState* findRoomState(const DaySession& s, std::string_view id);
-// The guest's room, found through its remembered index when that still matches.
-RoomState* roomOf(DaySession& s, Guest& g);
+// The guest's room, found through its remembered index when that still matches (every guest in a
+// room asks this every frame, so the check is inline).
+RoomState* findRoomOf(DaySession& s, Guest& g);
+inline RoomState* roomOf(DaySession& s, Guest& g) {
+  if (g.room.empty()) return nullptr;
+  const auto k = static_cast<std::size_t>(g.roomIndex);
+  if (g.roomIndex >= 0 && k < s.rooms.size() && s.rooms[k].id.data() == g.room.data()) return &s.rooms[k];
+  return findRoomOf(s, g);
+}
 Group* findGroup(DaySession& s, Id id);
 bool isOpenRoom(const DaySession& s, std::string_view id);
 

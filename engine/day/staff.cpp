@@ -47,26 +47,28 @@ RoomState* dirtiest(DaySession& s) {
 const Skill* findSkill(std::string_view id) { return findById(kSkills, id); }
 
 void bokheeStep(GameSave& save, DaySession& s, double dt) {
-  if (!staffWorks(save, "bokhee")) return;
-  s.staffT.bokhee -= dt * effort(save, "bokhee");
+  const DayFacts& f = s.facts;
+  if (!f.bokhee.works) return;
+  s.staffT.bokhee -= dt * f.bokhee.effort;
   if (s.staffT.bokhee > 0) return;
-  s.staffT.bokhee = (hasPerk(save, "bh_fast") ? 5.5 : 7) / workSpeed(save, "bokhee", s.weather);
-  Guest* g = mostUrgent(save, s, hasPerk(save, "bh_rescue") ? 0.55 : 0.4);
+  s.staffT.bokhee = (f.bhFast ? 5.5 : 7) / f.bokhee.speed;
+  Guest* g = mostUrgent(save, s, f.bhRescue ? 0.55 : 0.4);
   if (!g) return;
   const Id id = g->id;
-  if (serve(save, s, id, true) && hasPerk(save, "bh_warm")) {
+  if (serve(save, s, id, true) && f.bhWarm) {
     Guest* served = findGuest(s, id);
     served->mood = std::min(100.0, served->mood + 6);
   }
 }
 
 void soraStep(GameSave& save, DaySession& s, double dt, double hour) {
-  if (!staffWorks(save, "sora")) return;
-  const double pace = hour >= 20 ? 1.6 : hasPerk(save, "sr_allday") ? 1.3 : 1;
-  s.staffT.sora -= dt * effort(save, "sora") * pace;
+  const DayFacts& f = s.facts;
+  if (!f.sora.works) return;
+  const double pace = hour >= 20 ? 1.6 : f.srAllday ? 1.3 : 1;
+  s.staffT.sora -= dt * f.sora.effort * pace;
   if (s.staffT.sora > 0) return;
-  s.staffT.sora = 6 / workSpeed(save, "sora", s.weather);
-  const int rounds = hasPerk(save, "sr_clean") ? 2 : 1;
+  s.staffT.sora = 6 / f.sora.speed;
+  const int rounds = f.srClean ? 2 : 1;
   for (int i = 0; i < rounds; ++i) {
     const auto pests = std::find_if(s.rooms.begin(), s.rooms.end(), [](const RoomState& r) { return !r.bugs.empty(); });
     if (pests != s.rooms.end()) {
@@ -75,19 +77,20 @@ void soraStep(GameSave& save, DaySession& s, double dt, double hour) {
       cleanStain(save, s, r->id, r->spots.front().id, true);
     }
   }
-  if (hasPerk(save, "sr_guide")) {
+  if (f.srGuide) {
     if (Guest* g = firstHelp(s)) serve(save, s, g->id, true);
   }
-  if (hasPerk(save, "sr_wash") && s.dirty >= 6) startWash(s);
+  if (f.srWash && s.dirty >= 6) startWash(s);
 }
 
 void albaStep(GameSave& save, DaySession& s, double dt) {
-  for (std::size_t k = 0; k < save.alba.size(); ++k) {
-    const auto* role = findAlbaRole(save.alba[k].role);
-    if (!role || role->every <= 0) continue;
+  const std::size_t hired = std::min(save.alba.size(), s.facts.alba.size());
+  for (std::size_t k = 0; k < hired; ++k) {
+    const auto* role = s.facts.alba[k].role;
+    if (!role) continue;
     if (s.albaT.size() <= k) s.albaT.resize(k + 1, role->every);
     double& timer = s.albaT[k];
-    timer -= dt * (1 + 0.15 * (albaLevel(save.alba[k].xp) - 1));
+    timer -= dt * s.facts.alba[k].pace;
     if (timer > 0) continue;
     timer = role->every;
     DayEvent ev{.k = "alba", .i = static_cast<int>(k), .role = role->id};

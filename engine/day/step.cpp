@@ -51,7 +51,6 @@ void deliveries(GameSave& save, DaySession& s, double dt) {
 void stepDay(GameSave& save, DaySession& s, double dt) {
   if (s.ended || std::isnan(dt)) return;
   dt = std::clamp(dt, 0.0, kMaxStep);
-  refreshFacts(save, s);
   s.t += dt;
   const double h = clockHour(s);
   const bool open = s.t < s.len;
@@ -131,7 +130,9 @@ void stepDay(GameSave& save, DaySession& s, double dt) {
   flashStep(save, s, dt);
   happeningTimers(save, s, dt);
 
-  for (std::size_t i = 0; i < s.custs.size(); ++i) {
+  // Updating a guest never adds one, so the count is taken once.
+  const std::size_t count = s.custs.size();
+  for (std::size_t i = 0; i < count; ++i) {
     if (!s.custs[i].gone()) updateGuest(save, s, s.custs[i], dt, h);
   }
   if (s.custs.size() > 120) std::erase_if(s.custs, [](const Guest& g) { return g.gone(); });

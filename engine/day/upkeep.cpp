@@ -34,28 +34,58 @@ bool faintRunning(const DaySession& s) {
 
 }  // namespace
 
+namespace {
+
+StaffFacts staffFacts(const GameSave& save, std::string_view staff, std::string_view weather) {
+  return {.works = staffWorks(save, staff), .effort = effort(save, staff), .speed = workSpeed(save, staff, weather)};
+}
+
+}  // namespace
+
 void refreshFacts(const GameSave& save, DaySession& s) {
-  StepFacts& f = s.facts;
+  DayFacts& f = s.facts;
   f.boilerLv = upLevel(save, "boiler");
   f.locker = upLevel(save, "locker");
   f.nightlamp = upLevel(save, "nightlamp") > 0;
   f.steam = upLevel(save, "steam") > 0;
   f.thermo = upLevel(save, "thermo") > 0;
-  f.taesik = staffWorks(save, "taesik");
+  f.bell = upLevel(save, "bell") > 0;
+  f.lounge = upLevel(save, "lounge") > 0;
+  f.grpdesk = upLevel(save, "grpdesk") > 0;
+  f.sign = upLevel(save, "sign");
+  f.mop = upLevel(save, "mop");
+  f.taesik = staffFacts(save, "taesik", s.weather);
+  f.bokhee = staffFacts(save, "bokhee", s.weather);
+  f.sora = staffFacts(save, "sora", s.weather);
   f.taesikOnDuty = staffOnDuty(save, "taesik");
-  f.taesikEffort = effort(save, "taesik");
-  f.taesikSpeed = workSpeed(save, "taesik", s.weather);
   f.tkKeeper = hasPerk(save, "tk_keeper");
   f.tkGuard = hasPerk(save, "tk_guard");
   f.tkMaster = hasPerk(save, "tk_master");
   f.tkHeat = hasPerk(save, "tk_heat");
+  f.bhFast = hasPerk(save, "bh_fast");
+  f.bhRescue = hasPerk(save, "bh_rescue");
+  f.bhWarm = hasPerk(save, "bh_warm");
+  f.bhShop = hasPerk(save, "bh_shop");
+  f.bhTip = hasPerk(save, "bh_tip");
+  f.srAllday = hasPerk(save, "sr_allday");
+  f.srClean = hasPerk(save, "sr_clean");
+  f.srGuide = hasPerk(save, "sr_guide");
+  f.srWash = hasPerk(save, "sr_wash");
+  f.decor = decorScore(save);
+  f.hanbok = outfitWearers(save, "hanbok");
+  f.suit = outfitWearers(save, "suit");
+  f.alba.clear();
+  for (const auto& a : save.alba) {
+    const auto* role = findAlbaRole(a.role);
+    f.alba.push_back({.role = role && role->every > 0 ? role : nullptr, .pace = 1 + 0.15 * (albaLevel(a.xp) - 1)});
+  }
 }
 
 void boilerStep(GameSave& save, DaySession& s, double dt) {
   (void)save;
-  const StepFacts& f = s.facts;
-  const bool taesik = f.taesik;
-  const double eff = taesik ? f.taesikEffort : 0;
+  const DayFacts& f = s.facts;
+  const bool taesik = f.taesik.works;
+  const double eff = taesik ? f.taesik.effort : 0;
   if (s.broken) {
     if (taesik && f.tkMaster) {
       s.fixT -= dt * eff;
@@ -71,7 +101,7 @@ void boilerStep(GameSave& save, DaySession& s, double dt) {
   const int b = f.boilerLv;
   const auto* hk = findHellKind(s.hell);
   s.boiler -= dt * 0.3 * (coldDay(s) ? 1.45 : 1) * (1 - 0.18 * b) * (f.steam ? 0.75 : 1) * (hk ? hk->boiler : 1);
-  if (taesik) s.boiler += dt * 0.14 * eff * f.taesikSpeed * (f.tkKeeper ? 1.4 : 1);
+  if (taesik) s.boiler += dt * 0.14 * eff * f.taesik.speed * (f.tkKeeper ? 1.4 : 1);
   s.boiler = std::min(100.0, s.boiler);
   if (!s.breaks.empty() && s.t >= s.breaks.front()) {
     s.breaks.erase(s.breaks.begin());
@@ -90,28 +120,43 @@ void boilerStep(GameSave& save, DaySession& s, double dt) {
   }
 }
 
-RoomDrift roomDrift(const DaySession& s, const RoomState& r) {
+namespace {
+
+// The drift rate the boiler gives every room today.
+double driftRate(const DaySession& s) {
   const bool heat = s.facts.taesikOnDuty && s.facts.tkHeat;
-  RoomDrift d{.target = static_cast<double>(r.set), .rate = (0.55 + 0.15 * s.facts.boilerLv) * (heat ? 1.3 : 1), .why = ""};
+  return (0.55 + 0.15 * s.facts.boilerLv) * (heat ? 1.3 : 1);
+}
+
+RoomDrift driftOf(const DaySession& s, const RoomState& r, double rate, bool hotWeather) {
+  RoomDrift d{.target = static_cast<double>(r.set), .rate = rate, .why = ""};
   if (r.def->heated && s.broken) {
     d.target = std::min(r.set, 22);
     d.rate = 0.3;
     if (d.target != r.set) d.why = "boiler";
-  } else if (!r.def->heated && s.weather == "hot") {
+  } else if (!r.def->heated && hotWeather) {
     d.target = r.set + 3;
     d.why = "hot";
   }
   return d;
 }
 
+}  // namespace
+
+RoomDrift roomDrift(const DaySession& s, const RoomState& r) { return driftOf(s, r, driftRate(s), s.weather == "hot"); }
+
 void roomsStep(GameSave& save, DaySession& s, double dt) {
+  // The same for every room in this step.
+  const double rate = driftRate(s);
+  const bool hotWeather = s.weather == "hot";
+  const bool faintsPossible = s.t < s.len && !s.tutorial;
   for (auto& r : s.rooms) {
-    const RoomDrift d = roomDrift(s, r);
+    const RoomDrift d = driftOf(s, r, rate, hotWeather);
     const double step = std::min(std::abs(d.target - r.cur), d.rate * dt);
     r.cur += d.target > r.cur ? step : -step;
 
-    const auto wanted = static_cast<std::size_t>(std::min(kMaxSpots, static_cast<int>(std::floor(r.dirt / 17))));
-    while (r.spots.size() < wanted) {
+    // A stain for every 17 points of dirt, up to kMaxSpots: grow while the next one is earned.
+    while (r.spots.size() < static_cast<std::size_t>(kMaxSpots) && r.dirt / 17 >= static_cast<double>(r.spots.size() + 1)) {
       Spot sp;
       sp.id = s.nextId++;
       sp.x = 0.12 + 0.76 * s.rng();
@@ -123,8 +168,8 @@ void roomsStep(GameSave& save, DaySession& s, double dt) {
       }
     }
 
-    const bool occupied = std::any_of(r.slots.begin(), r.slots.end(), [](Id id) { return id != 0; });
-    if (s.t < s.len && r.def->lo >= 35 && !s.tutorial && r.cur > r.def->hi + 2 && occupied) {
+    const auto occupied = [&r] { return std::any_of(r.slots.begin(), r.slots.end(), [](Id id) { return id != 0; }); };
+    if (faintsPossible && r.def->lo >= 35 && r.cur > r.def->hi + 2 && occupied()) {
       r.hotT += dt;
     } else if (r.hotT > 0) {
       r.hotT = 0;
@@ -224,12 +269,13 @@ int repairBoiler(DaySession& s, int hits) {
 }
 
 bool cleanStain(GameSave& save, DaySession& s, std::string_view room, Id spot, bool autoAct) {
+  (void)save;
   RoomState* r = findRoomState(s, room);
   if (!r) return false;
   const auto it = std::find_if(r->spots.begin(), r->spots.end(), [&](const Spot& sp) { return sp.id == spot; });
   if (it == r->spots.end()) return false;
   r->spots.erase(it);
-  r->dirt = std::max(0.0, r->dirt - 17 * (1 + 0.35 * upLevel(save, "mop")));
+  r->dirt = std::max(0.0, r->dirt - 17 * (1 + 0.35 * s.facts.mop));
   const auto supported = static_cast<std::size_t>(std::floor(r->dirt / 17));
   while (r->spots.size() > supported) r->spots.pop_back();
   s.stats.cleans += 1;

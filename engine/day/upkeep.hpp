@@ -16,7 +16,8 @@ inline constexpr double kBoilerLowMark = 30;
 
 inline bool boilerLow(const DaySession& s) { return !s.broken && s.boiler < kBoilerLowMark; }
 
-// Takes the record values the step reads into s.facts; the day step calls it first.
+// Takes the record values the step reads into s.facts. planDay calls it; call it again after changing
+// an upgrade, a perk, a duty roster, an outfit or a part-timer while the day runs.
 void refreshFacts(const GameSave& save, DaySession& s);
 // The per-step blocks, in the order the day step calls them.
 void boilerStep(GameSave& save, DaySession& s, double dt);
