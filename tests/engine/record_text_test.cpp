@@ -95,3 +95,70 @@ TEST(SaveText, WrittenTextIsWhatTheJsonLibraryWritesForTheTree) {
   }
   for (const auto& c : cases) EXPECT_EQ(saveToText(c.save), libraryText(c.save)) << c.what;
 }
+
+namespace {
+
+// Same value and the same kind of number at every node (the library's == calls 1 and 1u equal).
+bool sameTree(const Json& a, const Json& b) {
+  if (a.type() != b.type() || a != b) return false;
+  if (a.is_object()) {
+    for (auto it = a.begin(); it != a.end(); ++it) {
+      if (!sameTree(*it, b.at(it.key()))) return false;
+    }
+  }
+  if (a.is_array()) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (!sameTree(a[i], b[i])) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+TEST(LoadText, ReadsEveryTextAsTheJsonLibraryDoes) {
+  const std::string saved = saveToText(populated());
+  const std::string cases[] = {
+      saved,
+      saveToText(newGameSave("Milo", "en", kNow)),
+      R"({"v":2,"a":[1,-1,0,-0,1.5,-2.25e3,1E2,0.1e-2,123456789012345678,-123456789012345678]})",
+      R"({"big":1234567890123456789,"bigger":18446744073709551616,"neg":-9223372036854775809})",
+      R"({"tiny":1e-400,"huge":1e400})",
+      " \t\r\n{ \"v\" : 2 , \"x\" : [ ] , \"y\" : { } , \"t\" : true , \"f\" : false , \"n\" : null } \n",
+      R"({"v":2,"v":3})",
+      R"({"name":"한국어 🎉","esc":"a\"b\\c\n\u0041\ud83d\ude00"})",
+      "\xef\xbb\xbf{\"bom\":1}",
+      "{\"bad\":\"\xff\"}",
+      "{\"surrogate\":\"\xed\xa0\x80\"}",
+      "{\"ctl\":\"a\x01\"}",
+      R"([[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]])",
+      "",
+      "{",
+      R"({"a":1,})",
+      R"({"a":01})",
+      R"({"a":1.})",
+      R"({"a":.5})",
+      R"({"a":-})",
+      R"({"a":+1})",
+      R"({"a":1e})",
+      R"({"a":tru})",
+      R"({"a":1} x)",
+      R"({a:1})",
+      "[1,2",
+      "nan",
+  };
+  for (const auto& text : cases) {
+    std::optional<Json> library;
+    try {
+      library = Json::parse(text);
+    } catch (const Json::exception&) {
+    }
+    const auto got = parseJsonText(text);
+    if (library) {
+      ASSERT_TRUE(got.has_value()) << text;
+      EXPECT_TRUE(sameTree(*got, *library)) << text;
+    } else if (text.find("1e400") == std::string::npos) {
+      EXPECT_FALSE(got.has_value()) << text;
+    }
+  }
+}
