@@ -66,6 +66,12 @@ double requestPatience(const GameSave& save, const DaySession& s, const Guest& g
   return p;
 }
 
+// itemAvailable for today, from the day's facts.
+bool offeredToday(const DaySession& s, std::string_view item) {
+  const Item* it = findItem(item);
+  return it && s.facts.itemOk[static_cast<std::size_t>(it - kItems.data())];
+}
+
 // The items a guest in this room may ask for, with the goal's and the trend's extra chances.
 std::vector<std::string_view> requestCandidates(const GameSave& save, const DaySession& s, const Guest& g,
                                                 const RoomState& room) {
@@ -78,17 +84,18 @@ std::vector<std::string_view> requestCandidates(const GameSave& save, const DayS
     list.push_back("egg");
   } else {
     for (auto item : g.def->items) list.push_back(item);
-    for (const auto& it : kItems) {
-      if (it.avail == ItemAvail::Season && itemAvailable(save, it.id, s.tags) && stockOf(save, it.id) > 0) list.push_back(it.id);
+    for (std::size_t i = 0; i < kItems.size(); ++i) {
+      const Item& it = kItems[i];
+      if (it.avail == ItemAvail::Season && s.facts.itemOk[i] && stockOf(save, it.id) > 0) list.push_back(it.id);
     }
   }
   std::erase_if(list, [&](std::string_view item) {
-    return !itemAvailable(save, item, s.tags) || (s.tutorial && stockOf(save, item) <= 0);
+    return !offeredToday(s, item) || (s.tutorial && stockOf(save, item) <= 0);
   });
-  if (s.goal.t == "item" && !s.goal.item.empty() && itemAvailable(save, s.goal.item, s.tags)) {
+  if (s.goal.t == "item" && !s.goal.item.empty() && offeredToday(s, s.goal.item)) {
     if (const auto* gi = findItem(s.goal.item)) list.insert(list.end(), 3, gi->id);
   }
-  if (!s.trend.empty() && list.size() > 1 && itemAvailable(save, s.trend, s.tags)) {
+  if (!s.trend.empty() && list.size() > 1 && offeredToday(s, s.trend)) {
     const auto* ti = findItem(s.trend);
     if (ti && (!foodRoom || ti->food || ti->id == "egg")) list.insert(list.end(), 2, ti->id);
   }

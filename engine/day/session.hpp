@@ -2,6 +2,7 @@
 // The state of one running business day. Built by planDay, advanced by stepDay, read by the
 // evening settlement and then dropped; never stored. Every id held here is a view into a constant
 // catalogue table, so the session owns no strings and copies cheaply.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/content/goods.hpp"
 #include "engine/content/guests.hpp"
 #include "engine/content/rooms.hpp"
 #include "engine/content/staff.hpp"
@@ -226,8 +228,8 @@ struct AlbaFacts {
 };
 
 // Record values the step reads many times a frame, taken once when the day is planned. They come
-// from upgrades, staff, duty rosters, perks, outfits, decorations and part-timers, which change only
-// between days: nothing the day itself does writes them. Whoever changes one of them (or the
+// from upgrades, staff, duty rosters, perks, outfits, decorations, part-timers, suppliers and the
+// day's season tags, which change only between days: nothing the day itself does writes them. Whoever changes one of them (or the
 // weather, which staff speeds depend on) while a day is running calls refreshFacts so the next step
 // sees it.
 struct DayFacts {
@@ -241,6 +243,7 @@ struct DayFacts {
   bool srAllday = false, srClean = false, srGuide = false, srWash = false;
   int decor = 0;                      // decorScore: every arriving guest's mood lift
   int hanbok = 0, suit = 0;           // staff wearing these outfits
+  std::array<bool, kItems.size()> itemOk{};  // itemAvailable today, by catalogue position
   std::vector<AlbaFacts> alba;        // by position in the record's `alba`
 };
 

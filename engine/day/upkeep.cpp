@@ -74,6 +74,7 @@ void refreshFacts(const GameSave& save, DaySession& s) {
   f.decor = decorScore(save);
   f.hanbok = outfitWearers(save, "hanbok");
   f.suit = outfitWearers(save, "suit");
+  for (std::size_t i = 0; i < kItems.size(); ++i) f.itemOk[i] = itemAvailable(save, kItems[i].id, s.tags);
   f.alba.clear();
   for (const auto& a : save.alba) {
     const auto* role = findAlbaRole(a.role);
