@@ -280,6 +280,8 @@ RoomState makeRoomState(const GameSave& save, const Room& room) {
   RoomState r;
   r.id = room.id;
   r.def = &room;
+  r.bandLo = room.lo - 0.5;
+  r.bandHi = room.hi + 0.5;
   const auto it = save.roomSet.find(std::string(room.id));
   const double v = it != save.roomSet.end() ? it->second : roomDefaultSet(room);
   r.set = static_cast<int>(roundToInt(std::clamp(v, room.lo - 3.0, room.hi + 3.0)));

@@ -101,6 +101,8 @@ struct RoomState {
   // Fixed for the day (decorations and themes are bought between days): read by every guest step.
   double decorBonus = 0;
   bool themed = false;
+  // The ideal band widened by half a degree each side, from the room's row (set with `def`).
+  double bandLo = 0, bandHi = 0;
 };
 
 struct Arrival {
@@ -344,6 +346,6 @@ std::size_t drawIndex(DaySession& s, std::size_t n);
 int stockOf(const GameSave& save, std::string_view item);
 
 // The room's ideal band widened by half a degree each side.
-inline bool inBand(const RoomState& r) { return r.cur >= r.def->lo - 0.5 && r.cur <= r.def->hi + 0.5; }
+inline bool inBand(const RoomState& r) { return r.cur >= r.bandLo && r.cur <= r.bandHi; }
 
 }  // namespace pirel
