@@ -367,6 +367,9 @@ bool serve(GameSave& save, DaySession& s, Id guestId, bool autoAct) {
   return true;
 }
 
+namespace {
+
+// One guest's share of the day step.
 void updateGuest(GameSave& save, DaySession& s, Guest& g, double dt, double hour) {
   g.t -= dt;
   if (g.req) {
@@ -440,6 +443,16 @@ void updateGuest(GameSave& save, DaySession& s, Guest& g, double dt, double hour
   }
   g.mood = std::min(100.0, g.mood);
   if (g.mood < 12 && !g.angry && g.state != GuestState::Leave && g.state != GuestState::Gone) leaveAngry(s, g);
+}
+
+}  // namespace
+
+void updateGuests(GameSave& save, DaySession& s, double dt, double hour) {
+  // Updating a guest never adds or removes one, so the list stays put while it is walked; most of
+  // it is guests gone home, kept until the day step prunes the list.
+  for (Guest *g = s.custs.data(), *end = g + s.custs.size(); g != end; ++g) {
+    if (!g->gone()) updateGuest(save, s, *g, dt, hour);
+  }
 }
 
 int reviewStars(double mood) {

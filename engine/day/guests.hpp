@@ -22,8 +22,8 @@ bool serve(GameSave& save, DaySession& s, Id guestId, bool autoAct);
 void leaveAngry(DaySession& s, Guest& g);
 void moveOn(DaySession& s, Guest& g);
 void leaveRoom(DaySession& s, Guest& g);
-// One guest's share of the day step.
-void updateGuest(GameSave& save, DaySession& s, Guest& g, double dt, double hour);
+// The guests' share of the day step: every guest not gone home, in list order.
+void updateGuests(GameSave& save, DaySession& s, double dt, double hour);
 // The guest leaves the bathhouse: the visit is settled.
 void goHome(GameSave& save, DaySession& s, Guest& g);
 int reviewStars(double mood);

@@ -130,11 +130,7 @@ void stepDay(GameSave& save, DaySession& s, double dt) {
   flashStep(save, s, dt);
   happeningTimers(save, s, dt);
 
-  // Updating a guest never adds or removes one, so the list stays put while it is walked; most of
-  // it is guests gone home, kept until the list is pruned below.
-  for (Guest *g = s.custs.data(), *end = g + s.custs.size(); g != end; ++g) {
-    if (!g->gone()) updateGuest(save, s, *g, dt, h);
-  }
+  updateGuests(save, s, dt, h);
   if (s.custs.size() > 120) std::erase_if(s.custs, [](const Guest& g) { return g.gone(); });
 
   if (!s.goalDone && s.goal.t != "leaveMax" && s.goal.t != "stars" && goalProgress(save, s).done) {
