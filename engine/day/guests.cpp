@@ -152,7 +152,7 @@ double roomMoodRate(const GameSave& save, DaySession& s, Guest& g, const RoomSta
       s.stats.bugSeen += 1;
     }
   }
-  if ((g.type == "solo" || g.type == "night") && !hasFreePlace(r)) rate -= 0.4;
+  if (g.shy && !hasFreePlace(r)) rate -= 0.4;
   return rate;
 }
 
@@ -205,6 +205,7 @@ Guest& spawnGuest(GameSave& /*save*/, DaySession& s, std::string_view type, cons
   g.id = s.nextId++;
   g.type = def->id;
   g.def = def;
+  g.shy = g.type == "solo" || g.type == "night";
   g.grp = options.grp;
   g.desires = chooseDesires(s, *def, options.grp != 0);
   g.reqCd = 2 + 3 * s.rng();

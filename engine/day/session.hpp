@@ -72,6 +72,7 @@ struct Guest {
   bool saw = false;
   bool preferred = false;  // its current room is one of its type's preferred rooms
   int roomIndex = -1;      // where `room` was last found in the session's rooms (checked before use)
+  bool shy = false;        // a solo or night guest: a full room weighs on it (from `type`, set on arrival)
   bool gone() const { return state == GuestState::Gone; }
 };
 
