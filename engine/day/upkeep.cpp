@@ -157,7 +157,10 @@ void roomsStep(GameSave& save, DaySession& s, double dt) {
     r.cur += d.target > r.cur ? step : -step;
 
     // A stain for every 17 points of dirt, up to kMaxSpots: grow while the next one is earned.
-    while (r.spots.size() < static_cast<std::size_t>(kMaxSpots) && r.dirt / 17 >= static_cast<double>(r.spots.size() + 1)) {
+    // Below 16 points not even the first is (16 / 17 stays under 1 however it rounds), which is
+    // most rooms in most frames, so they skip the division.
+    while (r.dirt >= 16 && r.spots.size() < static_cast<std::size_t>(kMaxSpots) &&
+           r.dirt / 17 >= static_cast<double>(r.spots.size() + 1)) {
       Spot sp;
       sp.id = s.nextId++;
       sp.x = 0.12 + 0.76 * s.rng();
