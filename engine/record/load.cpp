@@ -128,7 +128,13 @@ class PlainReader {
       ++p_;
       Json v;
       if (!value(v, depth)) return false;
-      members[std::move(key)] = std::move(v);  // a repeated key keeps its last value, as the library does
+      // Saved text has its keys in order, so each one goes at the end without a search; a repeated
+      // key keeps its last value, as the library does.
+      if (members.empty() || members.rbegin()->first < key) {
+        members.emplace_hint(members.end(), std::move(key), std::move(v));
+      } else {
+        members[std::move(key)] = std::move(v);
+      }
       space();
       if (p_ == end_) return false;
       if (*p_ == '}') {
