@@ -449,9 +449,14 @@ void updateGuest(GameSave& save, DaySession& s, Guest& g, double dt, double hour
 }  // namespace
 
 void updateGuests(GameSave& save, DaySession& s, double dt, double hour) {
-  // Updating a guest never adds or removes one, so the list stays put while it is walked; most of
+  // Updating a guest never adds or removes one, so the list stays put while it is walked; much of
   // it is guests gone home, kept until the day step prunes the list.
-  for (Guest *g = s.custs.data(), *end = g + s.custs.size(); g != end; ++g) {
+  Guest* const first = s.custs.data();
+  Guest* const end = first + s.custs.size();
+  Guest* g = first + std::min(s.goneBefore, s.custs.size());
+  while (g != end && g->gone()) ++g;
+  s.goneBefore = static_cast<std::size_t>(g - first);
+  for (; g != end; ++g) {
     if (!g->gone()) updateGuest(save, s, *g, dt, hour);
   }
 }

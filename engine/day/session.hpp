@@ -259,6 +259,10 @@ struct DaySession {
   double len = 270;
   int closeHour = 24;
   std::vector<Guest> custs;
+  // How many guests at the front of `custs` are known to have gone home. A guest never comes back
+  // and new ones are only appended, so the guests' walk starts after them and moves this on;
+  // pruning the list resets it.
+  std::size_t goneBefore = 0;
   std::vector<RoomState> rooms;     // in `open` order
   std::vector<std::string_view> open;
   std::vector<Arrival> schedule;

@@ -131,7 +131,10 @@ void stepDay(GameSave& save, DaySession& s, double dt) {
   happeningTimers(save, s, dt);
 
   updateGuests(save, s, dt, h);
-  if (s.custs.size() > 120) std::erase_if(s.custs, [](const Guest& g) { return g.gone(); });
+  if (s.custs.size() > 120) {
+    std::erase_if(s.custs, [](const Guest& g) { return g.gone(); });
+    s.goneBefore = 0;
+  }
 
   if (!s.goalDone && s.goal.t != "leaveMax" && s.goal.t != "stars" && goalProgress(save, s).done) {
     s.goalDone = true;
