@@ -1,19 +1,80 @@
 #include "app/bridge/platform_bridge.hpp"
 
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
 
 #include "app/host/host.hpp"
 #include "app/host/packaged.hpp"
 
 namespace pirel::app {
 
-PlatformBridge::PlatformBridge(Host& host) : host_(host) {}
+namespace {
+
+// GNOME's "enable animations" switch, where the desktop has one: its settings tool answers "false"
+// when the player turned animations off. Asked once at start, briefly; no answer is no preference.
+bool gnomeAnimationsOff() {
+  if (!qEnvironmentVariableIsEmpty("PIREL_NO_DESKTOP_PREFS")) return false;
+  const QString gsettings = QStandardPaths::findExecutable(QStringLiteral("gsettings"));
+  if (gsettings.isEmpty()) return false;
+  QProcess p;
+  p.start(gsettings, {QStringLiteral("get"), QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("enable-animations")});
+  if (!p.waitForFinished(500) || p.exitCode() != 0) {
+    p.kill();
+    return false;
+  }
+  return p.readAllStandardOutput().trimmed() == "false";
+}
+
+}  // namespace
+
+PlatformBridge::PlatformBridge(Host& host) : host_(host) {
+  if (const auto text = host_.store.read(kWindowKey)) prefs_ = parseWindowPrefs(*text);
+  systemReducedMotion_ = gnomeAnimationsOff();
+}
 
 PlatformBridge* PlatformBridge::create(QQmlEngine*, QJSEngine*) {
   return hostOwned(Host::current()->platform());
 }
 
-// Qt 6.4 exposes no system reduced-motion setting, so the player asks for it at launch.
-bool PlatformBridge::reducedMotion() const { return host_.launch.reducedMotion; }
+// Qt 6.4 exposes no system reduced-motion setting: the launch option, the environment (both in the
+// launch options) or the desktop's own switch where it has one.
+bool PlatformBridge::reducedMotion() const { return host_.launch.reducedMotion || systemReducedMotion_; }
+
+void PlatformBridge::setUiScale(double scale) {
+  const double s = clampUiScale(scale);
+  if (s == prefs_.uiScale) return;
+  prefs_.uiScale = s;
+  storePrefs();
+  emit windowPrefsChanged();
+}
+
+void PlatformBridge::setFullscreen(bool on) {
+  if (on == prefs_.fullscreen) return;
+  prefs_.fullscreen = on;
+  storePrefs();
+  emit windowPrefsChanged();
+}
+
+QRect PlatformBridge::startGeometry() const {
+  QList<QRect> screens;
+  if (QScreen* primary = QGuiApplication::primaryScreen()) screens.append(primary->availableGeometry());
+  for (QScreen* s : QGuiApplication::screens()) {
+    if (s != QGuiApplication::primaryScreen()) screens.append(s->availableGeometry());
+  }
+  return placeWindow(prefs_.geometry, host_.launch.size, screens);
+}
+
+void PlatformBridge::rememberGeometry(int x, int y, int width, int height) {
+  const QRect frame(x, y, width, height);
+  if (width < 100 || height < 100 || prefs_.geometry == frame) return;
+  prefs_.geometry = frame;
+  storePrefs();
+}
+
+// Failing to store is no error: the window simply opens centred next time.
+void PlatformBridge::storePrefs() const { host_.store.write(kWindowKey, windowPrefsText(prefs_)); }
 
 QSize PlatformBridge::startSize() const { return host_.launch.size; }
 

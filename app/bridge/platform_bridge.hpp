@@ -2,10 +2,13 @@
 // `Platform` in QML: what the desktop offers the screen besides the record — packaged pictures,
 // the reduced-motion preference and vibration (which a desktop does not have).
 #include <QObject>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
+
+#include "app/host/window_prefs.hpp"
 
 class QQmlEngine;
 class QJSEngine;
@@ -21,6 +24,9 @@ class PlatformBridge : public QObject {
   Q_PROPERTY(bool reducedMotion READ reducedMotion CONSTANT)
   Q_PROPERTY(bool canVibrate READ canVibrate CONSTANT)
   Q_PROPERTY(QSize startSize READ startSize CONSTANT)
+  // The player's UI scale (0.75..2) and fullscreen choice, remembered between runs.
+  Q_PROPERTY(double uiScale READ uiScale WRITE setUiScale NOTIFY windowPrefsChanged)
+  Q_PROPERTY(bool fullscreen READ fullscreen WRITE setFullscreen NOTIFY windowPrefsChanged)
 
  public:
   explicit PlatformBridge(Host& host);
@@ -29,6 +35,15 @@ class PlatformBridge : public QObject {
   bool reducedMotion() const;
   static bool canVibrate() { return false; }
   QSize startSize() const;
+  double uiScale() const { return prefs_.uiScale; }
+  void setUiScale(double scale);
+  bool fullscreen() const { return prefs_.fullscreen; }
+  void setFullscreen(bool on);
+
+  // Where the window opens: the remembered frame when it is still on a screen, else centred.
+  Q_INVOKABLE QRect startGeometry() const;
+  // The window's normal frame as it now is (not while fullscreen or minimised).
+  Q_INVOKABLE void rememberGeometry(int x, int y, int width, int height);
 
   // img/<name> as an address the Image element loads; empty for a picture that is not packaged.
   Q_INVOKABLE QString image(const QString& name) const;
@@ -36,8 +51,15 @@ class PlatformBridge : public QObject {
   // reports that nothing played.
   Q_INVOKABLE bool vibrate(const QVariant& pattern) const;
 
+ signals:
+  void windowPrefsChanged();
+
  private:
+  void storePrefs() const;
+
   Host& host_;
+  WindowPrefs prefs_;
+  bool systemReducedMotion_ = false;
 };
 
 }  // namespace pirel::app

@@ -12,6 +12,33 @@
 
 namespace pirel::app {
 
+namespace {
+
+bool isKatakana(QChar c) { return (c.unicode() >= 0x30A0 && c.unicode() <= 0x30FF) || (c.unicode() >= 0x31F0 && c.unicode() <= 0x31FF); }
+bool isIdeograph(QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; }
+
+}  // namespace
+
+// Japanese and Chinese may break a line between any two characters, so on a narrow tile a katakana
+// word ("プレゼン" / "ト") or an amount and its unit ("1,500" / "元") would be cut in two. A word joiner
+// between their characters keeps them whole (it draws nothing); elsewhere lines break as before.
+QString keepWordsWhole(const QString& text, std::string_view code) {
+  const bool ja = code == "ja";
+  const bool zh = code == "zh-CN" || code == "zh-TW";
+  if (!ja && !zh) return text;
+  QString out;
+  out.reserve(text.size() + text.size() / 4);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (i > 0) {
+      const QChar a = text[i - 1], b = text[i];
+      const bool join = (ja && isKatakana(b) && (isKatakana(a) || a.isDigit())) || (zh && a.isDigit() && isIdeograph(b));
+      if (join) out += QChar(0x2060);
+    }
+    out += text[i];
+  }
+  return out;
+}
+
 TextsBridge::TextsBridge(Host& host) : host_(host) {}
 
 TextsBridge* TextsBridge::create(QQmlEngine* engine, QJSEngine*) {
@@ -43,12 +70,14 @@ QString TextsBridge::t(const QString& key, const QJSValue& params) const {
       else list.emplace_back(it.name().toStdString(), v.toString().toStdString());
     }
   }
-  return QString::fromStdString(lookupText(host_.texts, key.toStdString(), list));
+  return keepWordsWhole(QString::fromStdString(lookupText(host_.texts, key.toStdString(), list)), host_.texts.code);
 }
 
 QString TextsBridge::number(double value) const { return QString::fromStdString(numberText(value, host_.texts.code)); }
 
-QString TextsBridge::money(double amount) const { return QString::fromStdString(moneyText(host_.texts, amount)); }
+QString TextsBridge::money(double amount) const {
+  return keepWordsWhole(QString::fromStdString(moneyText(host_.texts, amount)), host_.texts.code);
+}
 
 QString TextsBridge::particle(const QString& word, const QString& afterConsonant, const QString& afterVowel) const {
   return QString::fromStdString(subjectParticle(word.toStdString(), afterConsonant.toStdString(),

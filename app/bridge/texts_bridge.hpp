@@ -1,6 +1,8 @@
 #pragma once
 // `T` in QML: every visible text by key in the current language, numbers and money as the language
 // writes them, and the language list for the pickers.
+#include <string_view>
+
 #include <QJSValue>
 #include <QObject>
 #include <QString>
@@ -13,6 +15,10 @@ class QJSEngine;
 namespace pirel::app {
 
 class Host;
+
+// The text with word joiners where a Japanese or Chinese line must not break (katakana words, an
+// amount and its unit); unchanged in every other language.
+QString keepWordsWhole(const QString& text, std::string_view code);
 
 class TextsBridge : public QObject {
   Q_OBJECT

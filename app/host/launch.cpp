@@ -13,11 +13,47 @@ std::optional<QSize> parseSize(const QString& text) {
   return QSize(w, h);
 }
 
+// Qt's own command-line options, which QGuiApplication reads itself; with the ones taking a value.
+bool isQtOption(const QString& a, bool& takesValue) {
+  static const QStringList withValue{"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                                     "qwindowtitle", "qwindowicon", "style", "stylesheet", "session", "display",
+                                     "name", "title", "visual", "qwindowscreen"};
+  static const QStringList bare{"reverse", "nograb", "dograb", "sync", "widgetcount", "qdebug"};
+  QString name = a;
+  while (name.startsWith(QLatin1Char('-'))) name.remove(0, 1);
+  // -style=Basic carries its value itself.
+  if (const qsizetype eq = name.indexOf(QLatin1Char('=')); eq > 0) {
+    takesValue = false;
+    name.truncate(eq);
+    return withValue.contains(name) || name == QLatin1String("qmljsdebugger");
+  }
+  takesValue = withValue.contains(name);
+  return takesValue || bare.contains(name);
+}
+
 }  // namespace
+
+QString launchHelp() {
+  return QStringLiteral(
+      "usage: pirel [option...]\n"
+      "  --lang CODE          play in this language (ko, en, ja, zh-CN, zh-TW, es, fr, de, pt, ru, vi, th)\n"
+      "  --reduced-motion     less movement on screen (also PIREL_REDUCED_MOTION=1)\n"
+      "  --size WxH           the window's size in logical pixels, for example 480x860\n"
+      "  --self-test          load every screen and sheet offscreen, exit 1 on any QML problem\n"
+      "  --screenshot DIR     write a PNG of every screen and sheet into DIR and quit\n"
+      "  --bench-day SECONDS  run a busy business day offscreen and print the frame times\n"
+      "  --share-card OUT.png --title T --big B --sub S --stars N [--lang CODE]\n"
+      "                       write one share picture and quit (exit 2 on bad arguments)\n"
+      "  --version            print the version and quit\n"
+      "  -h, --help           print this help and quit\n"
+      "Qt's own options (-platform, -style, -reverse, ...) are understood too.\n");
+}
 
 LaunchOptions parseLaunch(const QStringList& args) {
   LaunchOptions out;
   out.reducedMotion = qEnvironmentVariable("PIREL_REDUCED_MOTION") == QLatin1String("1");
+  // The share card's and the benchmark's options are read by their own modes (main.cpp).
+  static const QStringList toolOptions{"--bench-day", "--share-card", "--title", "--big", "--sub", "--stars"};
   for (qsizetype i = 0; i < args.size(); ++i) {
     const QString& a = args[i];
     auto value = [&](QString& into) {
@@ -29,6 +65,7 @@ LaunchOptions parseLaunch(const QStringList& args) {
       return true;
     };
     QString v;
+    bool qtValue = false;
     if (a == QLatin1String("--lang") || a.startsWith(QLatin1String("--lang="))) {
       if (a.startsWith(QLatin1String("--lang="))) v = a.mid(7);
       else if (!value(v)) break;
@@ -37,6 +74,10 @@ LaunchOptions parseLaunch(const QStringList& args) {
       out.selfTest = true;
     } else if (a == QLatin1String("--reduced-motion")) {
       out.reducedMotion = true;
+    } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+      out.help = true;
+    } else if (a == QLatin1String("--version")) {
+      out.version = true;
     } else if (a == QLatin1String("--screenshot")) {
       if (!value(out.screenshotDir)) break;
     } else if (a == QLatin1String("--size")) {
@@ -47,8 +88,14 @@ LaunchOptions parseLaunch(const QStringList& args) {
         break;
       }
       out.size = *size;
+    } else if (toolOptions.contains(a)) {
+      if (!value(v)) break;
+    } else if (isQtOption(a, qtValue)) {
+      if (qtValue && !value(v)) break;
+    } else {
+      out.error = QStringLiteral("unknown option %1").arg(a);
+      break;
     }
-    // Anything else (Qt's own -platform, -style, ...) is Qt's business.
   }
   return out;
 }

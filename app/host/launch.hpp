@@ -16,10 +16,16 @@ struct LaunchOptions {
   QString screenshotDir;            // --screenshot DIR: write PNGs of the screens and quit
   QSize size{480, 860};             // --size WxH: the window's logical size (screenshots)
   bool reducedMotion = false;       // --reduced-motion or PIREL_REDUCED_MOTION=1
+  bool help = false;                // --help / -h
+  bool version = false;             // --version
   QString error;                    // set when the arguments cannot be understood
 };
 
-// Arguments after the program name.
+// Arguments after the program name. Qt's own options (-platform xcb, -style ..., -reverse, ...)
+// pass; anything else unknown is an error.
 LaunchOptions parseLaunch(const QStringList& args);
+
+// `pirel --help`: every option, one line each.
+QString launchHelp();
 
 }  // namespace pirel::app

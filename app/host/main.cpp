@@ -36,6 +36,19 @@ int main(int argc, char* argv[]) {
   QStringList args;
   for (int i = 1; i < argc; ++i) args.append(QString::fromLocal8Bit(argv[i]));
   const LaunchOptions launch = parseLaunch(args);
+  // Answered before any window system is touched, so they work on a machine without a display.
+  if (launch.help) {
+    std::fputs(qPrintable(launchHelp()), stdout);
+    return 0;
+  }
+  if (launch.version) {
+    std::printf("pirel 1.0.0\n");
+    return 0;
+  }
+  if (!launch.error.isEmpty()) {
+    std::fprintf(stderr, "pirel: %s\n\n%s", qPrintable(launch.error), qPrintable(launchHelp()));
+    return 2;
+  }
   // --bench-day SECONDS: the day screen's frame benchmark, always offscreen (app/day/bench_day.hpp).
   const qsizetype benchAt = args.indexOf(QStringLiteral("--bench-day"));
   const double benchSeconds = benchAt >= 0 && benchAt + 1 < args.size() ? args[benchAt + 1].toDouble() : 10;
@@ -55,7 +68,6 @@ int main(int argc, char* argv[]) {
     prepareApplication();
     return runShareCard(parseShareCardArgs(args));
   }
-  if (!launch.error.isEmpty()) return fail(launch.error);
 
   QIcon icon;
   for (int px : {32, 128, 256}) icon.addFile(QStringLiteral(":/icons/pirel-%1.png").arg(px), QSize(px, px));

@@ -13,15 +13,79 @@ Window {
     minimumHeight: 640
     visible: true
     color: Kit.navy
-    title: T.lang !== "" ? T.t("app.title") : ""
+    // Without the word joiners that keep Japanese words whole on screen: a title bar needs none.
+    title: T.lang !== "" ? T.t("app.title").replace(/\u2060/g, "") : ""
     readonly property string langCode: T.lang
     // For the tests and the tour, which drive the game from outside QML.
     readonly property QtObject kit: Kit
     readonly property QtObject screenFlow: ScreenFlow
 
-    Layers {
-        id: layers
+    // A calm night behind the game where the window is wider than the portrait game (fullscreen on
+    // a landscape screen): the game itself is never stretched.
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#0c1226" }
+            GradientStop { position: 0.6; color: Kit.navy }
+            GradientStop { position: 1; color: "#22305a" }
+        }
     }
+
+    // The game at the player's UI scale: laid out for the window's size divided by the scale, then
+    // drawn scaled up (or down), so text and buttons grow without the layout running out of room.
+    Item {
+        id: stage
+        objectName: "stage"
+        property string tags: "stage"
+        scale: Platform.uiScale
+        transformOrigin: Item.TopLeft
+        width: win.width / scale
+        height: win.height / scale
+        Layers {
+            id: layers
+        }
+    }
+
+    BootSplash {}
+
+    function toggleFullscreen() {
+        Platform.fullscreen = win.visibility !== Window.FullScreen
+        win.visibility = Platform.fullscreen ? Window.FullScreen : Window.Windowed
+    }
+    function stepScale(step) {
+        Platform.uiScale = step === 0 ? 1 : Platform.uiScale + step * 0.25
+    }
+    Shortcut {
+        sequences: ["F11"]
+        context: Qt.ApplicationShortcut
+        onActivated: win.toggleFullscreen()
+    }
+    Shortcut {
+        sequences: ["Ctrl+=", "Ctrl++", "Ctrl+Shift+="]
+        context: Qt.ApplicationShortcut
+        onActivated: win.stepScale(1)
+    }
+    Shortcut {
+        sequences: ["Ctrl+-"]
+        context: Qt.ApplicationShortcut
+        onActivated: win.stepScale(-1)
+    }
+    Shortcut {
+        sequences: ["Ctrl+0"]
+        context: Qt.ApplicationShortcut
+        onActivated: win.stepScale(0)
+    }
+
+    // The normal frame is remembered a moment after it settles (not while fullscreen or minimised).
+    Timer {
+        id: rememberFrame
+        interval: 400
+        onTriggered: if (win.visibility === Window.Windowed) Platform.rememberGeometry(win.x, win.y, win.width, win.height)
+    }
+    onXChanged: rememberFrame.restart()
+    onYChanged: rememberFrame.restart()
+    onWidthChanged: rememberFrame.restart()
+    onHeightChanged: rememberFrame.restart()
 
     // The one Escape handler of the game: closes the top modal.
     Shortcut {
@@ -43,11 +107,18 @@ Window {
         target: Kit
         function onSoundPlayed(name, level) { Audio.play(name, level) }
     }
-    onClosing: ScreenFlow.hidden()
+    onClosing: {
+        if (win.visibility === Window.Windowed) Platform.rememberGeometry(win.x, win.y, win.width, win.height)
+        ScreenFlow.hidden()
+    }
 
     Component.onCompleted: {
-        x = Screen.virtualX + Math.max(0, Math.round((Screen.width - width) / 2))
-        y = Screen.virtualY + Math.max(0, Math.round((Screen.height - height) / 2))
+        const frame = Platform.startGeometry()
+        x = frame.x
+        y = frame.y
+        width = frame.width
+        height = frame.height
+        if (Platform.fullscreen) visibility = Window.FullScreen
         layers.attach()
         Kit.window = win
         Kit.platform = Platform

@@ -64,6 +64,10 @@ QtObject {
         openGuide(5, beginDay)
     }
 
+    function openPrivacy() {
+        return Kit.openModal(Kit.part("../kit/PrivacyNote.qml"), {})
+    }
+
     function openSettings() {
         return Kit.openModal(Kit.part("../title/SettingsSheet.qml"), { sheet: true, onClose: refreshScreen })
     }

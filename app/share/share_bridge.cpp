@@ -71,19 +71,26 @@ QVariantList ShareBridge::services() const {
 
 QString ShareBridge::link() const { return shareLink(QString::fromStdString(host_.texts.code)); }
 
+namespace {
+
+// The word joiners that keep Japanese words whole on screen have no place in a shared text.
+QString plain(QString text) { return text.remove(QChar(0x2060)); }
+
+}  // namespace
+
 QString ShareBridge::serviceUrl(const QString& id, const QString& text) const {
-  return shareServiceUrl(id, text, link()).toString(QUrl::FullyEncoded);
+  return shareServiceUrl(id, plain(text), link()).toString(QUrl::FullyEncoded);
 }
 
 bool ShareBridge::openService(const QString& id, const QString& text) {
-  const QUrl url = shareServiceUrl(id, text, link());
+  const QUrl url = shareServiceUrl(id, plain(text), link());
   return url.isValid() && openUrl && openUrl(url);
 }
 
 bool ShareBridge::copyLink(const QString& text) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (!clipboard) return false;
-  const QString whole = text + QLatin1Char(' ') + link();
+  const QString whole = plain(text) + QLatin1Char(' ') + link();
   clipboard->setText(whole);
   // Some desktops have no clipboard owner to take it; read it back rather than claim a copy.
   return clipboard->text() == whole;

@@ -124,6 +124,43 @@ void LanguageTest::thaiBreaksBetweenWords() {
   QVERIFY(lines >= 3);
 }
 
+// A katakana word and an amount with its unit stay on one line; nothing else changes.
+void LanguageTest::japaneseAndChineseKeepWordsWhole() {
+  const QChar wj(0x2060);
+  struct Case {
+    const char* code;
+    QString text;
+    QString expected;
+  };
+  const Case cases[] = {
+      {"ja", QStringLiteral("出店プレゼント"), QStringLiteral("出店プ") + wj + "レ" + wj + "ゼ" + wj + "ン" + wj + "ト"},
+      {"ja", QStringLiteral("1,500ウォン"), QStringLiteral("1,500") + wj + "ウ" + wj + "ォ" + wj + "ン"},
+      {"ja", QStringLiteral("お客さん"), QStringLiteral("お客さん")},
+      {"zh-CN", QStringLiteral("1,500元"), QStringLiteral("1,500") + wj + "元"},
+      {"zh-TW", QStringLiteral("今日營業"), QStringLiteral("今日營業")},
+      {"ko", QStringLiteral("1,500원"), QStringLiteral("1,500원")},
+      {"en", QStringLiteral("1,500 won"), QStringLiteral("1,500 won")},
+  };
+  for (const Case& c : cases) QCOMPARE(keepWordsWhole(c.text, c.code), c.expected);
+
+  // On a line too narrow for the whole word, it moves down whole instead of breaking inside.
+  QFont font(facesFor("ja").body);
+  font.setPixelSize(20);
+  const QString text = keepWordsWhole(QStringLiteral("出店プレゼント"), "ja");
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QStringList lines;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(110);
+    lines << text.mid(line.textStart(), line.textLength()).remove(wj);
+  }
+  layout.endLayout();
+  QCOMPARE(lines, (QStringList{QStringLiteral("出店"), QStringLiteral("プレゼント")}));
+}
+
 // The title picker switches to Japanese: the bridge names the Japanese faces, QLocale and the QML
 // engine speak Japanese, and a text already on screen in the body face is now in the Japanese one;
 // back to Korean, and it returns.

@@ -9,5 +9,6 @@ class LanguageTest : public QObject {
   void facesDrawEveryLetter_data();
   void facesDrawEveryLetter();
   void thaiBreaksBetweenWords();
+  void japaneseAndChineseKeepWordsWhole();
   void pickedLanguageReachesTheScreen();
 };

@@ -99,7 +99,7 @@ Item {
     function placeBoxesSometimes() {
         frameNo += 1
         if (frameNo % 30 === 1) placeBoxes()
-        Day.setView(scene.contentY, scene.height, npcLayer.width, Kit.window ? Kit.window.height : height)
+        Day.setView(scene.contentY, scene.height, npcLayer.width, Kit.screenLayer ? Kit.screenLayer.height : height)
     }
 
     function placeBoxes() {
@@ -252,6 +252,10 @@ Item {
     }
 
     onWindowShownChanged: if (!windowShown && !blocked && Day.active) pause()
+    // Another window took the focus (the player switched away): the day waits under its pause menu
+    // until the player resumes, rather than running on unseen. An open sheet already holds the day.
+    readonly property bool windowActive: !Kit.window || Kit.window.active
+    onWindowActiveChanged: if (!windowActive && !blocked && Day.active && !Kit.anyModalOpen) pause()
 
     // ---- layout ---------------------------------------------------------------------------------
 

@@ -78,6 +78,9 @@ ColumnLayout {
             font.family: T.display; font.weight: T.displayWeight
             font.pixelSize: 22
             color: Kit.navy
+            // A long title beside the button shrinks on its one line before it is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 14
             elide: Text.ElideRight
         }
         PressButton {

@@ -44,9 +44,10 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
         height: tile.height - pic.y - pic.height - 8
         verticalAlignment: Text.AlignTop
-        wrapMode: Text.Wrap
+        // Two lines, shrunk rather than cut where the words run long; a long word (a German compound)
+        // shrinks whole rather than breaking inside.
+        wrapMode: Text.WordWrap
         maximumLineCount: 2
-        // Two lines, shrunk rather than cut where the words run long.
         fontSizeMode: Text.Fit
         minimumPixelSize: 10
         elide: Text.ElideRight

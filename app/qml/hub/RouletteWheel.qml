@@ -74,15 +74,19 @@ Item {
                 // Each label runs along its segment's middle, turned so that at rest none is upside down.
                 rotation: mid - 90 + (mid > 180 ? 180 : 0)
                 Text {
+                    // Japanese and Chinese may break a line between any two characters, which would
+                    // split an amount ("220,000ウォ" / "ン"): there each word keeps a line of its own
+                    // and the label shrinks to fit instead.
+                    readonly property bool cjk: T.lang === "ja" || T.lang.startsWith("zh")
                     anchors.fill: parent
-                    text: seg.modelData.label
+                    text: cjk ? seg.modelData.label.replace(/ +/g, "\n") : seg.modelData.label
                     font.family: T.display; font.weight: T.displayWeight
                     font.pixelSize: Math.max(10, Math.round(wheel.radius / 11))
                     // Dark text on the light segments, light on the dark ones.
                     color: seg.index === 4 || seg.index === 6 || seg.index === 0 ? Kit.navy : "white"
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    wrapMode: Text.Wrap
+                    wrapMode: cjk ? Text.NoWrap : Text.Wrap
                     maximumLineCount: 3
                     elide: Text.ElideRight
                     fontSizeMode: Text.Fit

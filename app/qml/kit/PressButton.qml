@@ -19,7 +19,7 @@ Rectangle {
 
     objectName: tags.split(" ")[0]
     activeFocusOnTab: enabled
-    implicitWidth: Math.max(label.implicitWidth + 44, big ? 220 : 96)
+    implicitWidth: Math.max(Math.ceil(natural.advanceWidth) + 44, big ? 220 : 96)
     implicitHeight: big ? 62 : 46
     radius: height / 2
     opacity: enabled ? 1 : 0.45
@@ -44,17 +44,25 @@ Rectangle {
         color: "#40000000"
     }
 
+    // The label's width on one line at full size. A fitted, wrapping label's own implicit width
+    // follows the width it is given, so sizing the button by it would feed back into itself.
+    TextMetrics {
+        id: natural
+        font: Qt.font({ family: T.display, weight: T.displayWeight, pixelSize: btn.fontSize })
+        text: btn.text
+    }
+
     Text {
         id: label
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, btn.width - btn.pad)
+        width: Math.min(Math.ceil(natural.advanceWidth) + 2, btn.width - btn.pad)
         height: btn.height - 6
         text: btn.text
         font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: btn.fontSize
-        // A label that does not fit takes a second line and shrinks; only past 60 % of its size is
-        // it cut.
-        wrapMode: Text.Wrap
+        // A label that does not fit takes a second line (between words, never inside one) and
+        // shrinks; only past 60 % of its size is it cut.
+        wrapMode: Text.WordWrap
         maximumLineCount: 2
         fontSizeMode: Text.Fit
         minimumPixelSize: Math.max(9, Math.round(btn.fontSize * 0.6))

@@ -15,7 +15,7 @@ ColumnLayout {
 
     Img {
         Layout.alignment: Qt.AlignHCenter
-        Layout.preferredWidth: Math.min(dlg.width, 360, (Kit.window ? Kit.window.height : 860) * 0.45)
+        Layout.preferredWidth: Math.min(dlg.width, 360, (Kit.screenLayer ? Kit.screenLayer.height : 860) * 0.45)
         Layout.preferredHeight: Layout.preferredWidth * 2 / 3
         name: dlg.image
     }

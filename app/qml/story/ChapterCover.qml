@@ -12,7 +12,7 @@ Item {
     objectName: "cover"
     property string tags: "cover ch-" + chapter
     // As tall as the window lets the panel be, so the picture fills it.
-    implicitHeight: Math.max(300, (Kit.window ? Kit.window.height : 860) - 20 - 44)
+    implicitHeight: Math.max(300, (Kit.screenLayer ? Kit.screenLayer.height : 860) - 20 - 44)
 
     function close() {
         shut.stop()

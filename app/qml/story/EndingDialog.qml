@@ -18,7 +18,7 @@ ColumnLayout {
     Img {
         Layout.alignment: Qt.AlignHCenter
         // Smaller on a short window, so OK stays in view below the whole epilogue.
-        Layout.preferredWidth: Math.min(dlg.width, 300, (Kit.window ? Kit.window.height : 860) * 0.3)
+        Layout.preferredWidth: Math.min(dlg.width, 300, (Kit.screenLayer ? Kit.screenLayer.height : 860) * 0.3)
         Layout.preferredHeight: Layout.preferredWidth * 2 / 3
         name: "end_" + dlg.ending
     }

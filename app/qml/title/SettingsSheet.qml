@@ -57,6 +57,61 @@ Item {
                 }
             }
 
+            // The window's own choices, kept apart from the record: fullscreen (also F11) and the UI
+            // size (also Ctrl+= / Ctrl+- / Ctrl+0).
+            RowLayout {
+                Layout.fillWidth: true
+                objectName: "row-fullscreen"
+                Text {
+                    Layout.fillWidth: true
+                    text: T.t("ui.fullscreen")
+                    font.pixelSize: 18
+                    color: Kit.navy
+                    elide: Text.ElideRight
+                }
+                Toggle {
+                    tags: "toggle-fullscreen " + (on ? "on" : "off")
+                    on: Platform.fullscreen
+                    onActivated: if (Kit.window) Kit.window.toggleFullscreen()
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                objectName: "row-scale"
+                spacing: 8
+                Text {
+                    Layout.fillWidth: true
+                    text: T.t("ui.uiScale")
+                    font.pixelSize: 18
+                    color: Kit.navy
+                    elide: Text.ElideRight
+                }
+                PressButton {
+                    tags: "scale-down"
+                    implicitWidth: 46
+                    pad: 8
+                    text: "−"
+                    enabled: Platform.uiScale > 0.75
+                    onActivated: Platform.uiScale = Platform.uiScale - 0.25
+                }
+                Text {
+                    objectName: "scale-value"
+                    Layout.preferredWidth: 56
+                    horizontalAlignment: Text.AlignHCenter
+                    text: Math.round(Platform.uiScale * 100) + "%"
+                    font.pixelSize: 18
+                    color: Kit.navy
+                }
+                PressButton {
+                    tags: "scale-up"
+                    implicitWidth: 46
+                    pad: 8
+                    text: "+"
+                    enabled: Platform.uiScale < 2
+                    onActivated: Platform.uiScale = Platform.uiScale + 0.25
+                }
+            }
+
             RowLayout {
                 Layout.fillWidth: true
                 Text {

@@ -199,14 +199,37 @@ Item {
         }
     }
 
-    Text {
+    // The footer: the privacy note (the game sends nothing, so it is a note inside the game, not a
+    // web page) and the version.
+    Row {
         id: footer
-        objectName: "version"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 14
-        text: "v" + Game.version
-        font.pixelSize: 13
-        color: "#99FFF4E0"
+        spacing: 14
+        Text {
+            objectName: "privacy"
+            property string tags: "privacy"
+            text: T.t("ui.privacy")
+            font.pixelSize: 13
+            font.underline: true
+            color: "#99FFF4E0"
+            activeFocusOnTab: true
+            Keys.onReturnPressed: ScreenFlow.openPrivacy()
+            Keys.onSpacePressed: ScreenFlow.openPrivacy()
+            FocusRing {}
+            MouseArea {
+                anchors.fill: parent
+                anchors.margins: -6
+                cursorShape: Qt.PointingHandCursor
+                onClicked: ScreenFlow.openPrivacy()
+            }
+        }
+        Text {
+            objectName: "version"
+            text: "v" + Game.version
+            font.pixelSize: 13
+            color: "#99FFF4E0"
+        }
     }
 }

@@ -1,0 +1,220 @@
+#include "desktop_test.hpp"
+
+#include <QProcess>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include "app/bridge/platform_bridge.hpp"
+#include "app/host/launch.hpp"
+#include "app/host/window_prefs.hpp"
+#include "engine/record/save_record.hpp"
+#include "harness.hpp"
+
+using namespace pirel;
+using namespace pirel::app;
+using namespace pirel::app::test;
+
+namespace {
+
+constexpr int kPastGuard = 420;
+
+PlatformBridge* platform(Harness& h) {
+  QObject* holder = h.make("import QtQuick\nimport Pirel\nQtObject { property QtObject p: Platform }");
+  return holder ? qobject_cast<PlatformBridge*>(holder->property("p").value<QObject*>()) : nullptr;
+}
+
+QByteArray record() {
+  GameSave s = newGameSave("Milo", "ko", 1.7e12);
+  s.day = 5;
+  s.story = 4;
+  s.seenTut = true;
+  return QByteArray::fromStdString(saveToText(s));
+}
+
+}  // namespace
+
+// A damaged or hand-edited file opens the window as if there were none; what is sound is kept.
+void DesktopTest::windowPrefsSurviveAnyText() {
+  const char* broken[] = {"", "not json", "[1,2]", R"({"x":"left"})", R"({"x":1,"y":2,"w":50,"h":60})", R"({"scale":"big"})"};
+  for (const char* text : broken) {
+    const WindowPrefs p = parseWindowPrefs(text);
+    QVERIFY2(!p.geometry && !p.fullscreen && p.uiScale == 1.0, text);
+  }
+  WindowPrefs p;
+  p.geometry = QRect(10, 20, 480, 860);
+  p.fullscreen = true;
+  p.uiScale = 1.5;
+  const WindowPrefs back = parseWindowPrefs(windowPrefsText(p));
+  QCOMPARE(back.geometry, p.geometry);
+  QVERIFY(back.fullscreen);
+  QCOMPARE(back.uiScale, 1.5);
+  // The scale keeps to its steps and range.
+  QCOMPARE(parseWindowPrefs(R"({"scale":9})").uiScale, 2.0);
+  QCOMPARE(clampUiScale(0.1), 0.75);
+  QCOMPARE(clampUiScale(1.3), 1.25);
+}
+
+void DesktopTest::windowIsPlacedOnAScreen_data() {
+  QTest::addColumn<QRect>("remembered");
+  QTest::addColumn<QRect>("expected");
+  const QRect centred(720, 110, 480, 860);  // the default size centred on the 1920 x 1080 screen
+  QTest::newRow("none") << QRect() << centred;
+  QTest::newRow("on the screen") << QRect(100, 50, 500, 900) << QRect(100, 50, 500, 900);
+  QTest::newRow("on the second screen") << QRect(2100, 100, 480, 860) << QRect(2100, 100, 480, 860);
+  QTest::newRow("partly off, title bar on") << QRect(1700, 600, 480, 860) << QRect(1700, 600, 480, 860);
+  QTest::newRow("off every screen") << QRect(5000, 3000, 500, 900) << QRect(710, 90, 500, 900);
+  QTest::newRow("title bar above the top") << QRect(100, -400, 480, 860) << centred;
+  QTest::newRow("bigger than the screen") << QRect(9000, 0, 3000, 2000) << centred;
+}
+
+void DesktopTest::windowIsPlacedOnAScreen() {
+  QFETCH(QRect, remembered);
+  QFETCH(QRect, expected);
+  const QList<QRect> screens{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+  const std::optional<QRect> saved = remembered.isNull() ? std::nullopt : std::optional(remembered);
+  QCOMPARE(placeWindow(saved, QSize(480, 860), screens), expected);
+}
+
+void DesktopTest::launchOptions_data() {
+  QTest::addColumn<QStringList>("args");
+  QTest::addColumn<QString>("error");
+  QTest::newRow("none") << QStringList{} << QString();
+  QTest::newRow("ours") << QStringList{"--lang", "ja", "--size", "360x640", "--reduced-motion"} << QString();
+  QTest::newRow("Qt's") << QStringList{"-platform", "offscreen", "-reverse", "--style=Basic", "-qmljsdebugger=port:1"} << QString();
+  QTest::newRow("unknown") << QStringList{"--colour", "red"} << QStringLiteral("unknown option --colour");
+  QTest::newRow("typo") << QStringList{"--lnag", "ja"} << QStringLiteral("unknown option --lnag");
+  QTest::newRow("value missing") << QStringList{"--size"} << QStringLiteral("--size needs a value");
+  QTest::newRow("bad size") << QStringList{"--size", "big"} << QStringLiteral("--size wants WxH, for example 480x860");
+}
+
+void DesktopTest::launchOptions() {
+  QFETCH(QStringList, args);
+  QFETCH(QString, error);
+  QCOMPARE(parseLaunch(args).error, error);
+}
+
+// Ctrl+= and Ctrl+- step the UI scale by 25 % within 75..200 %, Ctrl+0 resets it, and the stage
+// takes it; F11 toggles fullscreen. Both are kept for the next run.
+void DesktopTest::scaleAndFullscreenKeys() {
+  Harness h;
+  QVERIFY(h.start());
+  PlatformBridge* p = platform(h);
+  QVERIFY(p);
+  QQuickItem* stage = h.find(QStringLiteral("stage"));
+  QVERIFY(stage);
+  QCOMPARE(stage->scale(), 1.0);
+
+  QTest::keyClick(h.window(), Qt::Key_Equal, Qt::ControlModifier);
+  QTRY_COMPARE(p->uiScale(), 1.25);
+  QCOMPARE(stage->scale(), 1.25);
+  QCOMPARE(stage->width(), h.window()->width() / 1.25);
+  for (int i = 0; i < 8; ++i) QTest::keyClick(h.window(), Qt::Key_Equal, Qt::ControlModifier);
+  QCOMPARE(p->uiScale(), 2.0);
+  for (int i = 0; i < 8; ++i) QTest::keyClick(h.window(), Qt::Key_Minus, Qt::ControlModifier);
+  QCOMPARE(p->uiScale(), 0.75);
+  QTest::keyClick(h.window(), Qt::Key_0, Qt::ControlModifier);
+  QCOMPARE(p->uiScale(), 1.0);
+  QTest::keyClick(h.window(), Qt::Key_Minus, Qt::ControlModifier);
+  QCOMPARE(parseWindowPrefs(h.stored(kWindowKey).value().toStdString()).uiScale, 0.75);
+
+  QTest::keyClick(h.window(), Qt::Key_F11);
+  QTRY_COMPARE(h.window()->visibility(), QWindow::FullScreen);
+  QVERIFY(p->fullscreen());
+  QVERIFY(parseWindowPrefs(h.stored(kWindowKey).value().toStdString()).fullscreen);
+  QTest::keyClick(h.window(), Qt::Key_F11);
+  QTRY_VERIFY(h.window()->visibility() != QWindow::FullScreen);
+  QVERIFY(!p->fullscreen());
+}
+
+// The frame of the last run comes back; one left off every screen opens centred instead.
+void DesktopTest::rememberedFrameOpensWhereItWas() {
+  {
+    Harness h;
+    WindowPrefs prefs;
+    prefs.geometry = QRect(40, 30, 400, 700);
+    prefs.uiScale = 1.5;
+    h.putStored(kWindowKey, QByteArray::fromStdString(windowPrefsText(prefs)));
+    QVERIFY(h.start());
+    QCOMPARE(h.window()->width(), 400);
+    QCOMPARE(h.window()->height(), 700);
+    QCOMPARE(h.find(QStringLiteral("stage"))->scale(), 1.5);
+  }
+  {
+    Harness h;
+    WindowPrefs prefs;
+    prefs.geometry = QRect(-30000, -30000, 480, 860);
+    h.putStored(kWindowKey, QByteArray::fromStdString(windowPrefsText(prefs)));
+    QVERIFY(h.start());
+    const QRect screen = h.window()->screen()->availableGeometry();
+    QVERIFY2(screen.intersects(h.window()->geometry()), "the window opened off every screen");
+  }
+}
+
+// Switching to another window pauses a running day under its pause menu; it stays paused when the
+// game's window has the focus again, until the player resumes.
+void DesktopTest::dayPausesWhenTheWindowLosesFocus() {
+  Harness h;
+  h.putStored(kSaveKey, record());
+  QVERIFY(h.start());
+  h.call(h.flow(), "startDay");
+  QTRY_VERIFY(h.find(QStringLiteral("game")));
+  QVERIFY(!h.find(QStringLiteral("pause-box")));
+
+  QWindow other;
+  other.resize(200, 200);
+  other.show();
+  other.requestActivate();
+  QTRY_VERIFY(!h.window()->isActive());
+  QTRY_VERIFY(h.find(QStringLiteral("pause-box")));
+
+  h.window()->requestActivate();
+  QTRY_VERIFY(h.window()->isActive());
+  settle(200);
+  QVERIFY(h.find(QStringLiteral("pause-box")));
+}
+
+void DesktopTest::privacyLinkOpensTheNote() {
+  Harness h;
+  QVERIFY(h.start());
+  QVERIFY(h.press(QStringLiteral("privacy")));
+  QTRY_VERIFY(h.find(QStringLiteral("privacy-note")));
+  QTest::keyClick(h.window(), Qt::Key_Escape);
+  QTRY_COMPARE(h.modalCount(), 0);
+}
+
+void DesktopTest::commandLine_data() {
+  QTest::addColumn<QStringList>("args");
+  QTest::addColumn<int>("code");
+  QTest::addColumn<QString>("out");  // what standard output holds
+  QTest::addColumn<QString>("err");  // what standard error holds
+  QTest::newRow("help") << QStringList{"--help"} << 0 << QStringLiteral("--share-card OUT.png") << QString();
+  QTest::newRow("short help") << QStringList{"-h"} << 0 << QStringLiteral("--reduced-motion") << QString();
+  QTest::newRow("version") << QStringList{"--version"} << 0 << QStringLiteral("pirel 1.0.0") << QString();
+  QTest::newRow("unknown") << QStringList{"--fly"} << 2 << QString() << QStringLiteral("unknown option --fly");
+  QTest::newRow("share card without stars") << QStringList{"--share-card", "/tmp/x.png", "--title", "T"} << 2 << QString()
+                                            << QStringLiteral("--stars");
+}
+
+// The real program, as a player or a script starts it.
+void DesktopTest::commandLine() {
+  QFETCH(QStringList, args);
+  QFETCH(int, code);
+  QFETCH(QString, out);
+  QFETCH(QString, err);
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("DISPLAY"));  // none of these may need a window system
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  p.setProcessEnvironment(env);
+  p.start(QStringLiteral(PIREL_BINARY), args);
+  QVERIFY(p.waitForFinished(60000));
+  QCOMPARE(p.exitCode(), code);
+  const QString stdoutText = QString::fromUtf8(p.readAllStandardOutput());
+  const QString stderrText = QString::fromUtf8(p.readAllStandardError());
+  if (!out.isEmpty()) QVERIFY2(stdoutText.contains(out), qPrintable(stdoutText));
+  if (!err.isEmpty()) {
+    QVERIFY2(stderrText.contains(err), qPrintable(stderrText));
+    if (code == 2 && !args.contains(QStringLiteral("--share-card"))) QVERIFY(stderrText.contains(QStringLiteral("usage: pirel")));
+  }
+}
