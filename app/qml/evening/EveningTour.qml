@@ -8,11 +8,16 @@ QtObject {
     id: tour
     // The grade-up last: the areas after this one find its ordinary mid-story record.
     readonly property var steps: ["report-story-met", "report-free", "report-hell", "report-rival",
-                                  "report-season", "report-expose", "report-grade-up"]
+                                  "report-season", "report-expose", "report-grade-up", "share-sheet-report"]
 
     // Shows the step; returns whether it is worth a picture (false for a step this tour lacks).
     function show(step) {
         if (steps.indexOf(step) < 0) return false
+        // The report's Share: the share sheet over the report, the day's card as its preview.
+        if (step === "share-sheet-report") {
+            if (!Evening.stage("story-met") || !ScreenFlow.evening().endDay({})) return false
+            return !!ScreenFlow.evening().share()
+        }
         const what = step.substring("report-".length)
         if (!Evening.stage(what)) return false
         const flow = ScreenFlow.evening()

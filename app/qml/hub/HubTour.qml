@@ -6,7 +6,7 @@ import Pirel
 // sheets that greet a returning player.
 QtObject {
     readonly property var steps: ["hub-new", "hub-mid", "hub-mid-tiles", "hub-grade5", "roulette", "roulette-result",
-                                  "hub-comeback", "hub-vending", "hub-daily", "hub-members"]
+                                  "hub-comeback", "hub-vending", "hub-daily", "hub-members", "share-sheet-hub"]
 
     // Shows the step; returns whether it is worth a picture (false for a step this tour lacks).
     function show(step) {
@@ -14,6 +14,10 @@ QtObject {
         Kit.clearEffects()
         const flow = ScreenFlow.hub()
         switch (step) {
+        case "share-sheet-hub":
+            Hub.stage("mid")
+            flow.showHub()
+            return !!flow.share()
         case "hub-new":
             Hub.stage("new")
             flow.showHub()
