@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include <ctime>
+
 #include <QEventLoop>
+#include <QThread>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -30,6 +33,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// This thread's CPU time in milliseconds.
+double threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 double percentile(std::vector<double> v, double p) {
   if (v.empty()) return 0;
@@ -104,10 +114,16 @@ int runDayBench(QQuickWindow& window, QQmlEngine& engine, Host& host, double sec
 
   Clock::time_point syncDone{};
   Clock::time_point renderDone{};
-  QObject::connect(&window, &QQuickWindow::afterSynchronizing, &window, [&] { syncDone = Clock::now(); }, Qt::DirectConnection);
+  // The GUI thread's own CPU time beside the wall time: on a shared machine the wall clock also
+  // counts other processes. Read where the sync ends when that runs on the GUI thread (offscreen).
+  double syncCpu = -1;
+  QObject::connect(&window, &QQuickWindow::afterSynchronizing, &window, [&] {
+    syncDone = Clock::now();
+    if (QThread::currentThread() == window.thread()) syncCpu = threadCpuMs();
+  }, Qt::DirectConnection);
   QObject::connect(&window, &QQuickWindow::afterRendering, &window, [&] { renderDone = Clock::now(); }, Qt::DirectConnection);
 
-  std::vector<double> logic, render;
+  std::vector<double> logic, render, logicCpu;
   const double dt = 1.0 / 60;
   const int frames = std::max(1, static_cast<int>(seconds * 60));
   std::size_t type = 0;
@@ -120,16 +136,20 @@ int runDayBench(QQuickWindow& window, QQmlEngine& engine, Host& host, double sec
       ++live;
     }
     const auto start = Clock::now();
+    const double startCpu = threadCpuMs();
     botAct(bot, save, s, dt);
     QMetaObject::invokeMethod(screen, "frame", Q_ARG(QVariant, dt));
     syncDone = renderDone = Clock::time_point{};
+    syncCpu = -1;
     window.grabWindow();
     const auto end = Clock::now();
+    logicCpu.push_back((syncCpu >= 0 ? syncCpu : threadCpuMs()) - startCpu);
     const auto synced = syncDone == Clock::time_point{} ? end : syncDone;
     logic.push_back(ms(synced - start));
     render.push_back(ms((renderDone == Clock::time_point{} ? end : renderDone) - synced));
   }
   std::printf("logic p50 %.2f p95 %.2f p99 %.2f ms\n", percentile(logic, 0.5), percentile(logic, 0.95), percentile(logic, 0.99));
+  std::printf("logic_cpu p50 %.2f p95 %.2f p99 %.2f ms\n", percentile(logicCpu, 0.5), percentile(logicCpu, 0.95), percentile(logicCpu, 0.99));
   std::printf("render p50 %.2f p95 %.2f p99 %.2f ms\n", percentile(render, 0.5), percentile(render, 0.95), percentile(render, 0.99));
   std::printf("rss_peak_mb %ld\n", peakRssKb() / 1024);
   return 0;
