@@ -129,4 +129,6 @@ QVariantList TextsBridge::emojiRuns(const QString& text) const {
 
 bool TextsBridge::hasEmoji(const QString& text) const { return pirel::hasEmoji(text.toStdString()); }
 
+QString TextsBridge::keep(const QString& text) const { return keepWordsWhole(text, host_.texts.code); }
+
 }  // namespace pirel::app

@@ -52,6 +52,9 @@ class TextsBridge : public QObject {
   // The text as runs of words and emoji ({text, emoji}), for labels that outline only the words.
   Q_INVOKABLE QVariantList emojiRuns(const QString& text) const;
   Q_INVOKABLE bool hasEmoji(const QString& text) const;
+  // A text made elsewhere (a bridge's label) with its Japanese and Chinese words kept whole, as t()
+  // keeps its own.
+  Q_INVOKABLE QString keep(const QString& text) const;
 
   // Language load: false (and nothing changed) when the table cannot be read. Afterwards the screen
   // layer knows the language too (QLocale, the QML engine's ui language, the faces), so text is

@@ -37,7 +37,7 @@ Rectangle {
     }
     Text {
         anchors { left: parent.left; right: parent.right; top: pic.bottom; topMargin: 4; margins: 6 }
-        text: tile.label
+        text: T.keep(tile.label)
         font.family: T.display; font.weight: T.displayWeight
         font.pixelSize: 14
         color: Kit.navy
