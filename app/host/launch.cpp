@@ -42,6 +42,7 @@ QString launchHelp() {
       "  --self-test          load every screen and sheet offscreen, exit 1 on any QML problem\n"
       "  --screenshot DIR     write a PNG of every screen and sheet into DIR and quit\n"
       "  --bench-day SECONDS  run a busy business day offscreen and print the frame times\n"
+      "  --bench-start        start as a player does, print first_frame_ms and rss_mb at the title, quit\n"
       "  --share-card OUT.png --title T --big B --sub S --stars N [--lang CODE]\n"
       "                       write one share picture and quit (exit 2 on bad arguments)\n"
       "  --version            print the version and quit\n"
@@ -78,6 +79,8 @@ LaunchOptions parseLaunch(const QStringList& args) {
       out.help = true;
     } else if (a == QLatin1String("--version")) {
       out.version = true;
+    } else if (a == QLatin1String("--bench-start")) {
+      out.benchStart = true;
     } else if (a == QLatin1String("--screenshot")) {
       if (!value(out.screenshotDir)) break;
     } else if (a == QLatin1String("--size")) {

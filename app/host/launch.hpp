@@ -18,6 +18,7 @@ struct LaunchOptions {
   bool reducedMotion = false;       // --reduced-motion or PIREL_REDUCED_MOTION=1
   bool help = false;                // --help / -h
   bool version = false;             // --version
+  bool benchStart = false;          // --bench-start: time to the title's first frame, memory there
   QString error;                    // set when the arguments cannot be understood
 };
 

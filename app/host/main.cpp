@@ -1,6 +1,11 @@
 // The program the player starts: one window, the game's packaged files and the per-user store,
 // then the game's own boot takes over.
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -8,6 +13,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "app/host/host.hpp"
@@ -20,6 +26,46 @@
 Q_IMPORT_QML_PLUGIN(PirelPlugin)
 
 namespace {
+
+// Milliseconds since the kernel started this process (its start time in /proc, in clock ticks);
+// negative where that cannot be read.
+double msSinceProcessStart() {
+  std::FILE* f = std::fopen("/proc/self/stat", "r");
+  if (!f) return -1;
+  char buf[1024] = {};
+  const std::size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+  std::fclose(f);
+  // Field 22 (starttime) counts from the one after the command name's closing parenthesis.
+  const char* p = std::strrchr(buf, ')');
+  if (!p || n == 0) return -1;
+  unsigned long long start = 0;
+  int field = 2;
+  for (const char* c = p + 1; *c && field < 22; ++c) {
+    if (*c == ' ') ++field;
+    if (field == 22) {
+      start = std::strtoull(c + 1, nullptr, 10);
+      break;
+    }
+  }
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+  if (start == 0 || ticks <= 0) return -1;
+  return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - static_cast<double>(start) / ticks) * 1000.0;
+}
+
+// The resident memory now, in kB (0 where /proc is not there).
+long residentKb() {
+  std::FILE* f = std::fopen("/proc/self/status", "r");
+  if (!f) return 0;
+  char line[256];
+  long kb = 0;
+  while (std::fgets(line, sizeof line, f)) {
+    if (std::strncmp(line, "VmRSS:", 6) == 0) kb = std::strtol(line + 6, nullptr, 10);
+  }
+  std::fclose(f);
+  return kb;
+}
 
 int fail(const QString& error) {
   std::fprintf(stderr, "피렐골목 실행 실패: %s\n", qPrintable(error));
@@ -88,13 +134,22 @@ int main(int argc, char* argv[]) {
   QObject::connect(window, &QQuickWindow::sceneGraphError, &qtApp, [](QQuickWindow::SceneGraphError, const QString& msg) {
     std::exit(fail(msg));
   });
-  if (qEnvironmentVariableIsSet("PIREL_TIMING")) {
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&sinceStart, window] {
+  // --bench-start: the title's first frame, timed from the process's start, and the memory then.
+  if (launch.benchStart) {
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&sinceStart] {
       static bool once = false;
       if (once) return;
       once = true;
-      std::fprintf(stderr, "pirel: first frame after %lld ms\n", static_cast<long long>(sinceStart.elapsed()));
-      Q_UNUSED(window);
+      const double fromStart = msSinceProcessStart();
+      std::printf("first_frame_ms %.0f\n", fromStart >= 0 ? fromStart : static_cast<double>(sinceStart.elapsed()));
+      std::printf("rss_mb %.1f\n", residentKb() / 1024.0);
+      std::fflush(stdout);
+      QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    });
+    // A window that never draws is a failed start, not a hang.
+    QTimer::singleShot(20000, qApp, [] {
+      std::fprintf(stderr, "pirel --bench-start: no frame within 20 s\n");
+      QCoreApplication::exit(1);
     });
   }
 

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/bridge/platform_bridge.hpp"
@@ -191,6 +192,7 @@ void DesktopTest::commandLine_data() {
   QTest::newRow("help") << QStringList{"--help"} << 0 << QStringLiteral("--share-card OUT.png") << QString();
   QTest::newRow("short help") << QStringList{"-h"} << 0 << QStringLiteral("--reduced-motion") << QString();
   QTest::newRow("version") << QStringList{"--version"} << 0 << QStringLiteral("pirel 1.0.0") << QString();
+  QTest::newRow("start benchmark") << QStringList{"--bench-start"} << 0 << QStringLiteral("rss_mb ") << QString();
   QTest::newRow("unknown") << QStringList{"--fly"} << 2 << QString() << QStringLiteral("unknown option --fly");
   QTest::newRow("share card without stars") << QStringList{"--share-card", "/tmp/x.png", "--title", "T"} << 2 << QString()
                                             << QStringLiteral("--stars");
@@ -206,6 +208,8 @@ void DesktopTest::commandLine() {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.remove(QStringLiteral("DISPLAY"));  // none of these may need a window system
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  QTemporaryDir data;  // a start reads the per-user store: never the real one in a test
+  env.insert(QStringLiteral("PIREL_DATA_DIR"), data.path());
   p.setProcessEnvironment(env);
   p.start(QStringLiteral(PIREL_BINARY), args);
   QVERIFY(p.waitForFinished(60000));
