@@ -13,7 +13,7 @@ namespace pirel::audio {
 
 // The most notes one beat plays: a three-note chord and a melody note.
 inline constexpr int kMaxBeatNotes = 4;
-using BeatNotes = std::array<NoteSpec, kMaxBeatNotes>;
+using BeatNotes = std::array<NoteParams, kMaxBeatNotes>;
 
 // Root pitch and beat length of a mood.
 double moodRoot(Mood m);

@@ -13,14 +13,14 @@ enum class Wave { Sine, Square, Sawtooth, Triangle };
 
 // One oscillator note: frequency f (Hz) for d seconds, starting `delay` seconds after the sound;
 // a non-zero slide glides the pitch to max(30, f x slide) over d.
-struct NoteSpec {
+struct NoteParams {
   double f, d;
   Wave wave = Wave::Sine;
   double peak = 0.3, delay = 0, slide = 0;
 };
 
 // One burst of white noise through a band-pass at `centre` with quality `q`, d seconds long.
-struct NoiseSpec {
+struct NoiseParams {
   double d, centre, q, peak, delay = 0;
 };
 
@@ -32,8 +32,8 @@ struct SoundArgs {
 };
 
 struct Recipe {
-  std::vector<NoteSpec> notes;
-  std::vector<NoiseSpec> noises;
+  std::vector<NoteParams> notes;
+  std::vector<NoiseParams> noises;
 };
 
 // A recipe held in place, for the audio thread, which must not allocate: no sound has more notes or
@@ -41,8 +41,8 @@ struct Recipe {
 inline constexpr int kMaxRecipeNotes = 6;
 inline constexpr int kMaxRecipeNoises = 1;
 struct FixedRecipe {
-  std::array<NoteSpec, kMaxRecipeNotes> notes{};
-  std::array<NoiseSpec, kMaxRecipeNoises> noises{};
+  std::array<NoteParams, kMaxRecipeNotes> notes{};
+  std::array<NoiseParams, kMaxRecipeNoises> noises{};
   int noteCount = 0, noiseCount = 0;
 };
 

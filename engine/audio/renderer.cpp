@@ -86,20 +86,20 @@ Renderer::Voice& Renderer::takeVoice() {
   return *pick;
 }
 
-void Renderer::startNote(const NoteSpec& spec, Bus bus) {
+void Renderer::startNote(const NoteParams& params, Bus bus) {
   Voice& v = takeVoice();
   v.kind = Voice::Kind::Note;
   v.bus = bus;
-  v.startFrame = frame_ + std::max<std::int64_t>(0, std::llround(spec.delay * rate_));
-  v.note.start(spec, rate_);
+  v.startFrame = frame_ + std::max<std::int64_t>(0, std::llround(params.delay * rate_));
+  v.note.start(params, rate_);
 }
 
-void Renderer::startNoise(const NoiseSpec& spec) {
+void Renderer::startNoise(const NoiseParams& params) {
   Voice& v = takeVoice();
   v.kind = Voice::Kind::Noise;
   v.bus = Bus::Effects;
-  v.startFrame = frame_ + std::max<std::int64_t>(0, std::llround(spec.delay * rate_));
-  v.noise.start(spec, rate_);
+  v.startFrame = frame_ + std::max<std::int64_t>(0, std::llround(params.delay * rate_));
+  v.noise.start(params, rate_);
 }
 
 void Renderer::render(float* out, std::size_t frames) {

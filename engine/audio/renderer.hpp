@@ -73,8 +73,8 @@ class Renderer {
   static constexpr std::size_t kBlock = 256;
 
   Voice& takeVoice();
-  void startNote(const NoteSpec& spec, Bus bus);
-  void startNoise(const NoiseSpec& spec);
+  void startNote(const NoteParams& params, Bus bus);
+  void startNoise(const NoiseParams& params);
   void renderBlock(float* out, std::size_t n);
   double ambienceTarget() const;
 

@@ -44,15 +44,15 @@ double sineTurn(double p) {
   return x * (1 + x2 * (-1.0 / 6 + x2 * (1.0 / 120 + x2 * (-1.0 / 5040 + x2 * (1.0 / 362880 + x2 * (-1.0 / 39916800))))));
 }
 
-void NoteVoice::start(const NoteSpec& spec, int rate) {
+void NoteVoice::start(const NoteParams& params, int rate) {
   rate_ = rate;
-  wave_ = spec.wave;
+  wave_ = params.wave;
   phase_ = 0;
-  const double f = clampPitch(spec.f, rate);
+  const double f = clampPitch(params.f, rate);
   inc_ = f / rate;
-  const std::int64_t dLen = std::max<std::int64_t>(1, samplesOf(spec.d, rate));
-  if (spec.slide != 0) {
-    incEnd_ = clampPitch(std::max(kSlideFloor, f * spec.slide), rate) / rate;
+  const std::int64_t dLen = std::max<std::int64_t>(1, samplesOf(params.d, rate));
+  if (params.slide != 0) {
+    incEnd_ = clampPitch(std::max(kSlideFloor, f * params.slide), rate) / rate;
     slideLeft_ = dLen;
     incMul_ = rampFactor(inc_, incEnd_, dLen);
   } else {
@@ -60,14 +60,14 @@ void NoteVoice::start(const NoteSpec& spec, int rate) {
     slideLeft_ = 0;
     incMul_ = 1;
   }
-  peak_ = std::max(spec.peak, kGainFloor);
+  peak_ = std::max(params.peak, kGainFloor);
   const std::int64_t attack = std::min(dLen, samplesOf(kAttack, rate));
   fallLen_ = dLen - attack;
   gain_ = kGainFloor;
   stage_ = 0;
   stageLeft_ = attack;
   gainMul_ = rampFactor(kGainFloor, peak_, attack);
-  left_ = samplesOf(spec.d + kNoteTail, rate);
+  left_ = samplesOf(params.d + kNoteTail, rate);
 }
 
 template <Wave W>
@@ -139,10 +139,10 @@ std::size_t NoteVoice::render(float* out, std::size_t n) {
   return done;
 }
 
-void NoiseVoice::start(const NoiseSpec& spec, int rate) {
-  filter_ = bandPass(spec.centre, spec.q, rate);
-  left_ = samplesOf(spec.d, rate);
-  gain_ = std::max(spec.peak, kGainFloor);
+void NoiseVoice::start(const NoiseParams& params, int rate) {
+  filter_ = bandPass(params.centre, params.q, rate);
+  left_ = samplesOf(params.d, rate);
+  gain_ = std::max(params.peak, kGainFloor);
   gainMul_ = rampFactor(gain_, kGainFloor, left_);
 }
 

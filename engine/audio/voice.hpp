@@ -24,7 +24,7 @@ inline constexpr double kSlideFloor = 30;
 class NoteVoice {
  public:
   // Starts the note's own clock at zero; the delay is the caller's business.
-  void start(const NoteSpec& spec, int rate);
+  void start(const NoteParams& params, int rate);
   // Adds up to n samples into out; returns how many it added (fewer once the note stops).
   std::size_t render(float* out, std::size_t n);
   bool done() const { return left_ == 0; }
@@ -51,7 +51,7 @@ class NoteVoice {
 // at d, where it stops. The noise is drawn as it plays, from the generator the caller passes.
 class NoiseVoice {
  public:
-  void start(const NoiseSpec& spec, int rate);
+  void start(const NoiseParams& params, int rate);
   std::size_t render(float* out, std::size_t n, Mulberry32& noise);
   bool done() const { return left_ == 0; }
 

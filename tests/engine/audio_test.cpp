@@ -189,17 +189,17 @@ TEST(AudioRecipes, CoinStopsClimbingAtLevelTwelve) {
   EXPECT_NE(renderSound("coin", {.level = 11}, 0.27), renderSound("coin", {.level = 12}, 0.27));
 }
 
-std::vector<float> renderVoice(const NoteSpec& spec, NoteVoice& v, double seconds) {
+std::vector<float> renderVoice(const NoteParams& params, NoteVoice& v, double seconds) {
   std::vector<float> out(at(seconds));
-  v.start(spec, kRate);
+  v.start(params, kRate);
   v.render(out.data(), out.size());
   return out;
 }
 
 TEST(AudioVoice, EnvelopePeaksAtTwelveMillisecondsAndFadesByTheEnd) {
-  const NoteSpec spec{440, 0.5, Wave::Sine, 0.3};
+  const NoteParams params{440, 0.5, Wave::Sine, 0.3};
   NoteVoice v;
-  v.start(spec, kRate);
+  v.start(params, kRate);
   std::vector<double> gains;
   float sink[1];
   while (!v.done()) {
@@ -217,7 +217,7 @@ TEST(AudioVoice, EnvelopePeaksAtTwelveMillisecondsAndFadesByTheEnd) {
   EXPECT_NEAR(gains[(at(0.012) + at(0.5)) / 2], std::sqrt(0.3 * kGainFloor), 1e-4);
 
   NoteVoice w;
-  const auto x = renderVoice(spec, w, 0.6);
+  const auto x = renderVoice(params, w, 0.6);
   EXPECT_GT(peakAbs(x, 0.008, 0.016), 0.29);
   EXPECT_LT(peakAbs(x, 0.5, 0.6), 1.01 * kGainFloor);
   EXPECT_LT(peakAbs(x, 0.55, 0.6), 1e-12);  // stopped
