@@ -20,39 +20,11 @@ using pirel::ArcadeGame;
 using pirel::ArcadeGrading;
 using pirel::kArcadeTable;
 
-std::filesystem::path scratchDir() {
-  return std::filesystem::temp_directory_path() / ("pirel-arcade-cli-test-" + std::to_string(::getpid()));
-}
-
-struct ScratchCleanup {
-  ~ScratchCleanup() {
-    std::error_code ec;
-    std::filesystem::remove_all(scratchDir(), ec);
-  }
-} const cleanup;
-
-std::filesystem::path scratch(const std::string& name) {
-  std::filesystem::create_directories(scratchDir());
-  return scratchDir() / name;
-}
-
-std::string readText(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-struct CliRun {
-  int code = -1;
-  std::string out, err;
-};
+const ScratchFolder scratch("pirel-arcade-cli-test");
 
 // Runs pirel-cli with `args` (shell words) and `input` on stdin, keeping stdout and stderr apart.
 CliRun cli(const std::string& args, const std::string& input = "") {
-  const auto in = scratch("stdin");
-  const auto err = scratch("stderr");
-  std::ofstream(in, std::ios::binary) << input;
-  const CommandResult r = runCommand(std::string(PIREL_CLI) + " " + args + " < " + in.string() + " 2>" + err.string());
-  return {r.code, r.out, readText(err)};
+  return runWithInput(std::string(PIREL_CLI) + " " + args, input, scratch);
 }
 
 // A saved record on business day `day`, with whatever else the case sets. The first day's trophy

@@ -17,37 +17,9 @@
 
 namespace {
 
-std::filesystem::path scratchDir() {
-  return std::filesystem::temp_directory_path() / ("pirel-audio-cli-test-" + std::to_string(::getpid()));
-}
+const ScratchFolder scratch("pirel-audio-cli-test");
 
-struct ScratchCleanup {
-  ~ScratchCleanup() {
-    std::error_code ec;
-    std::filesystem::remove_all(scratchDir(), ec);
-  }
-} const cleanup;
-
-std::filesystem::path scratch(const std::string& name) {
-  std::filesystem::create_directories(scratchDir());
-  return scratchDir() / name;
-}
-
-std::string readBytes(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-struct CliRun {
-  int code = -1;
-  std::string out, err;
-};
-
-CliRun cli(const std::string& args) {
-  const auto err = scratch("stderr");
-  const CommandResult r = runCommand(std::string(PIREL_CLI) + " " + args + " </dev/null 2>" + err.string());
-  return {r.code, r.out, readBytes(err)};
-}
+CliRun cli(const std::string& args) { return runWithInput(std::string(PIREL_CLI) + " " + args, "", scratch); }
 
 std::uint32_t le(const std::string& b, std::size_t at, int bytes) {
   std::uint32_t v = 0;
@@ -62,7 +34,7 @@ struct Wav {
 
 // Reads the file as a mono 16-bit PCM WAV, checking every header field on the way.
 Wav readWav(const std::filesystem::path& p) {
-  const std::string b = readBytes(p);
+  const std::string b = readFile(p);
   Wav w;
   EXPECT_GE(b.size(), 44u);
   if (b.size() < 44) return w;
@@ -132,7 +104,7 @@ TEST(AudioCli, MusicIsTheSameForTheSameSeed) {
   auto tune = [](const std::string& args) {
     const auto p = scratch("music.wav");
     EXPECT_EQ(cli("music " + args + " --wav " + p.string()).code, 0) << args;
-    return readBytes(p);
+    return readFile(p);
   };
   const std::string a = tune("day --seconds 3 --seed 7");
   EXPECT_EQ(a, tune("day --seconds 3 --seed 7"));

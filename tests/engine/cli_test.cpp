@@ -18,22 +18,7 @@ namespace {
 
 using Result = CommandResult;
 
-std::filesystem::path scratchDir() {
-  return std::filesystem::temp_directory_path() / ("pirel-cli-test-" + std::to_string(::getpid()));
-}
-
-// Leaves no files behind in the temporary folder.
-struct ScratchCleanup {
-  ~ScratchCleanup() {
-    std::error_code ec;
-    std::filesystem::remove_all(scratchDir(), ec);
-  }
-} const cleanup;
-
-std::filesystem::path scratch(const std::string& name) {
-  std::filesystem::create_directories(scratchDir());
-  return scratchDir() / name;
-}
+const ScratchFolder scratch("pirel-cli-test");
 
 // Runs pirel-cli with `args` (shell words), feeding `input` on stdin; stderr is folded into out
 // only when asked.

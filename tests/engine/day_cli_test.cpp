@@ -12,10 +12,8 @@
 
 namespace {
 
-using CliRun = CommandResult;
-
 // `new` piped into the day command; stdout only.
-CliRun dayCli(const std::string& args) {
+CommandResult dayCli(const std::string& args) {
   const std::string cmd = std::string(PIREL_CLI) + " new --name T --lang en | " + PIREL_CLI + " " + args + " 2>/dev/null";
   return runCommand(cmd);
 }
@@ -23,8 +21,8 @@ CliRun dayCli(const std::string& args) {
 }  // namespace
 
 TEST(DayCli, PlanIsReproducibleAndComplete) {
-  const CliRun a = dayCli("plan --seed 42 --date 2026-12-24");
-  const CliRun b = dayCli("plan - --seed 42 --date 2026-12-24");
+  const CommandResult a = dayCli("plan --seed 42 --date 2026-12-24");
+  const CommandResult b = dayCli("plan - --seed 42 --date 2026-12-24");
   ASSERT_EQ(a.code, 0);
   EXPECT_EQ(a.out, b.out);
   const auto j = nlohmann::json::parse(a.out);
@@ -39,7 +37,7 @@ TEST(DayCli, PlanIsReproducibleAndComplete) {
 }
 
 TEST(DayCli, SimulatePlaysADay) {
-  const CliRun r = dayCli("simulate --seed 3 --bot expert --date 2026-03-16");
+  const CommandResult r = dayCli("simulate --seed 3 --bot expert --date 2026-03-16");
   ASSERT_EQ(r.code, 0);
   const auto j = nlohmann::json::parse(r.out);
   EXPECT_EQ(j["bot"], "expert");
@@ -57,7 +55,7 @@ TEST(DayCli, BadArgumentsExitWithTwo) {
 TEST(DayCli, SimulateSettlesConsecutiveDaysAndWritesTheRecord) {
   const std::string out = std::string(::testing::TempDir()) + "pirel_sim_out.json";
   std::remove(out.c_str());
-  const CliRun r = dayCli("simulate --seed 5 --bot expert --date 2026-12-30 --days 4 --out " + out);
+  const CommandResult r = dayCli("simulate --seed 5 --bot expert --date 2026-12-30 --days 4 --out " + out);
   ASSERT_EQ(r.code, 0);
   std::vector<nlohmann::json> lines;
   std::size_t at = 0;
