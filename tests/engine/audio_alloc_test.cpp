@@ -10,11 +10,25 @@
 #include "engine/audio/commands.hpp"
 #include "engine/audio/renderer.hpp"
 
+// AddressSanitizer brings an allocator of its own (array and aligned forms included) that a partial
+// replacement here would mismatch; under it the count is not taken and the test is skipped.
+#if defined(__SANITIZE_ADDRESS__)
+#define PIREL_COUNT_ALLOCATIONS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PIREL_COUNT_ALLOCATIONS 0
+#endif
+#endif
+#ifndef PIREL_COUNT_ALLOCATIONS
+#define PIREL_COUNT_ALLOCATIONS 1
+#endif
+
 namespace {
 thread_local bool tCounting = false;
 thread_local int tAllocations = 0;
 }  // namespace
 
+#if PIREL_COUNT_ALLOCATIONS
 void* operator new(std::size_t n) {
   if (tCounting) ++tAllocations;
   if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
@@ -31,12 +45,14 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
+#endif
 
 namespace {
 
 using namespace pirel::audio;
 
 TEST(AudioRealtime, ApplyAndRenderAllocateNothing) {
+  if (!PIREL_COUNT_ALLOCATIONS) GTEST_SKIP() << "the sanitizer's allocator is not counted";
   Renderer r(48000, 3);
   std::vector<float> out(480);
   const AudioCommand commands[] = {AudioCommand::ambience(true),      AudioCommand::playMusic(Mood::Day),
