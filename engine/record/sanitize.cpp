@@ -2,7 +2,6 @@
 // refer to other fields (`day`, `staffXp`, `hyg`, `memDay`, `outfits`, ...) see them already sanitised.
 #include <algorithm>
 #include <cctype>
-#include <set>
 
 #include "engine/content/goods.hpp"
 #include "engine/content/guests.hpp"
@@ -20,9 +19,9 @@ using std::int64_t;
 
 int toInt(int64_t v) { return static_cast<int>(v); }
 
-bool isIdentifier(const Json& v) {
+bool isIdentifier(JsonRef v) {
   if (!v.is_string()) return false;
-  const auto& s = v.get_ref<const std::string&>();
+  const std::string_view s = v.text();
   if (s.empty() || s.size() > 24) return false;
   return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
@@ -37,23 +36,23 @@ bool isDexKey(std::string_view key) {
   return lowerLetters(key, 2, 12);
 }
 
-bool isArcadeDay(const Json& v) {
+bool isArcadeDay(JsonRef v) {
   if (isDateKey(v)) return true;
   if (!v.is_string()) return false;
-  const auto& s = v.get_ref<const std::string&>();
+  const std::string_view s = v.text();
   if (s.size() < 2 || s.size() > 7 || s[0] != 'd') return false;
   return std::all_of(s.begin() + 1, s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool isLangCode(const Json& v) {
+bool isLangCode(JsonRef v) {
   if (!v.is_string()) return false;
-  const auto& s = v.get_ref<const std::string&>();
+  const std::string_view s = v.text();
   if (s.size() < 2 || s.size() > 7) return false;
   return std::all_of(s.begin(), s.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-'; });
 }
 
 // Is the value a number with an integral value?
-bool isInteger(const Json& v, int64_t& out) {
+bool isInteger(JsonRef v, int64_t& out) {
   double d = 0;
   // A whole number too large for 64 bits is no integer of ours; converting it would be undefined.
   if (!finiteNumber(v, d) || d < -9223372036854775808.0 || d >= 9223372036854775808.0) return false;
@@ -63,32 +62,35 @@ bool isInteger(const Json& v, int64_t& out) {
 }
 
 template <class Allowed>
-std::optional<std::string> textIn(const Json& v, const Allowed& allowed) {
+std::optional<std::string> textIn(JsonRef v, const Allowed& allowed) {
   if (!v.is_string()) return std::nullopt;
-  const auto& s = v.get_ref<const std::string&>();
+  const std::string_view s = v.text();
   for (auto a : allowed) {
-    if (s == a) return s;
+    if (s == a) return std::string(s);
   }
   return std::nullopt;
 }
 
 template <class Pred>
-std::optional<std::string> textIf(const Json& v, Pred pred) {
+std::optional<std::string> textIf(JsonRef v, Pred pred) {
   if (!v.is_string()) return std::nullopt;
-  const auto& s = v.get_ref<const std::string&>();
+  const std::string_view s = v.text();
   if (!pred(s)) return std::nullopt;
-  return s;
+  return std::string(s);
 }
 
-std::vector<std::string> identifierList(const Json& v) {
+std::vector<std::string> identifierList(JsonRef v) {
   std::vector<std::string> out;
   if (!v.is_array()) return out;
-  std::set<std::string> seen;
-  for (const auto& e : v) {
+  std::vector<std::string_view> seen;  // sorted; at most 200
+  for (const JsonRef e : v) {
     if (out.size() >= 200) break;
     if (!isIdentifier(e)) continue;
-    const auto& s = e.get_ref<const std::string&>();
-    if (seen.insert(s).second) out.push_back(s);
+    const std::string_view s = e.text();
+    const auto at = std::lower_bound(seen.begin(), seen.end(), s);
+    if (at != seen.end() && *at == s) continue;
+    seen.insert(at, s);
+    out.emplace_back(s);
   }
   return out;
 }
@@ -101,12 +103,12 @@ constexpr std::array<std::string_view, 7> kMissionGivers = {
 constexpr std::array<std::string_view, 7> kReviewIssues = {"", "temp", "dirty", "wait", "slow", "stock", "angry"};
 constexpr std::array<std::string_view, 6> kWeeklyKinds = {"guests", "stars3", "cleans", "combo", "revenue", "events"};
 
-std::vector<Mission> readMissions(const Json& v) {
+std::vector<Mission> readMissions(JsonRef v) {
   std::vector<Mission> out;
   if (!v.is_array()) return out;
   const std::size_t n = std::min<std::size_t>(4, v.size());
   for (std::size_t i = 0; i < n; ++i) {
-    const Json& e = v[i];
+    const JsonRef e = v[i];
     auto k = textIn(member(e, "k"), kMissionKinds);
     if (!k) continue;
     Mission m;
@@ -115,26 +117,26 @@ std::vector<Mission> readMissions(const Json& v) {
     m.reward = toInt(intRule(member(e, "reward"), 0, 1000000, 0));
     m.done = boolOr(member(e, "done"), false);
     m.claimed = boolOr(member(e, "claimed"), false);
-    m.p = textIf(member(e, "p"), [](const std::string& s) { return findRoom(s) || findItem(s) || findGuestType(s); });
+    m.p = textIf(member(e, "p"), [](std::string_view s) { return findRoom(s) || findItem(s) || findGuestType(s); });
     m.who = textIn(member(e, "who"), kMissionGivers);
     out.push_back(std::move(m));
   }
   return out;
 }
 
-std::vector<Review> readReviews(const Json& v) {
+std::vector<Review> readReviews(JsonRef v) {
   std::vector<Review> out;
   if (!v.is_array()) return out;
   const std::size_t start = v.size() > 12 ? v.size() - 12 : 0;
   for (std::size_t i = start; i < v.size(); ++i) {
-    const Json& e = v[i];
-    auto type = textIf(member(e, "type"), [](const std::string& s) { return findGuestType(s) != nullptr; });
+    const JsonRef e = v[i];
+    auto type = textIf(member(e, "type"), [](std::string_view s) { return findGuestType(s) != nullptr; });
     if (!type) continue;
     Review r;
     r.type = *type;
     r.stars = toInt(intRule(member(e, "stars"), 1, 5, 3));
-    r.room = textIf(member(e, "room"), [](const std::string& s) { return findRoom(s) != nullptr; });
-    r.item = textIf(member(e, "item"), [](const std::string& s) { return findItem(s) != nullptr; });
+    r.room = textIf(member(e, "room"), [](std::string_view s) { return findRoom(s) != nullptr; });
+    r.item = textIf(member(e, "item"), [](std::string_view s) { return findItem(s) != nullptr; });
     r.issue = textIn(member(e, "issue"), kReviewIssues).value_or("");
     r.gold = boolOr(member(e, "gold"), false);
     r.day = toInt(intRule(member(e, "day"), 0, 100000, 0));
@@ -144,20 +146,20 @@ std::vector<Review> readReviews(const Json& v) {
 }
 
 // League fields fall to their lower bound, not to the new-game value, when unreadable.
-int leagueField(const Json& league, std::string_view key, int lo, int hi) {
+int leagueField(JsonRef league, std::string_view key, int lo, int hi) {
   return toInt(intRule(member(league, key), lo, hi, lo));
 }
 
-League readLeague(const Json& v) {
+League readLeague(JsonRef v) {
   League l;
   if (!v.is_object()) return l;
   l.tier = leagueField(v, "tier", 0, 4);
   l.season = std::max(1, leagueField(v, "season", 1, 1000000));
   l.day = leagueField(v, "day", 0, 6);
   l.pts = leagueField(v, "pts", 0, 1000000);
-  const Json& rivals = member(v, "rivals");
+  const JsonRef rivals = member(v, "rivals");
   if (rivals.is_array() && rivals.size() == 6 &&
-      std::all_of(rivals.begin(), rivals.end(), [](const Json& r) { double d = 0; return finiteNumber(r, d); })) {
+      std::all_of(rivals.begin(), rivals.end(), [](JsonRef r) { double d = 0; return finiteNumber(r, d); })) {
     for (std::size_t i = 0; i < 6; ++i) l.rivals[i] = toInt(intRule(rivals[i], 0, 1000000, 0));
   }
   l.best = std::max(l.tier, leagueField(v, "best", 0, 4));
@@ -166,26 +168,26 @@ League readLeague(const Json& v) {
   return l;
 }
 
-std::optional<Strike> readStrike(const Json& v, int day) {
+std::optional<Strike> readStrike(JsonRef v, int day) {
   if (!v.is_object()) return std::nullopt;
   const int stamped = toInt(intRule(member(v, "day"), -1, 1000000, -1));
-  const Json& who = member(v, "who");
+  const JsonRef who = member(v, "who");
   if (stamped != day || !who.is_array()) return std::nullopt;
   Strike s;
   s.day = stamped;
-  s.hold = member(v, "hold") == Json(true);
+  s.hold = member(v, "hold").is_true();
   for (const auto& st : kStaff) {
-    if (std::find(who.begin(), who.end(), Json(std::string(st.id))) != who.end()) s.who.emplace_back(st.id);
+    if (who.holdsText(st.id)) s.who.emplace_back(st.id);
   }
   return s;
 }
 
-std::optional<Weekly> readWeekly(const Json& v) {
+std::optional<Weekly> readWeekly(JsonRef v) {
   if (!v.is_object() || !isDateKey(member(v, "wk")) || !member(v, "g").is_array()) return std::nullopt;
   Weekly w;
-  w.wk = member(v, "wk").get<std::string>();
-  w.bonus = member(v, "bonus") == Json(true);
-  for (const auto& e : member(v, "g")) {
+  w.wk = member(v, "wk").text();
+  w.bonus = member(v, "bonus").is_true();
+  for (const JsonRef e : member(v, "g")) {
     if (w.g.size() >= 3) break;
     auto k = textIn(member(e, "k"), kWeeklyKinds);
     if (!k) continue;
@@ -193,7 +195,7 @@ std::optional<Weekly> readWeekly(const Json& v) {
     g.k = *k;
     g.need = toInt(intRule(member(e, "need"), 1, 10000000, 1));
     g.got = toInt(intRule(member(e, "got"), 0, 10000000, 0));
-    g.claimed = member(e, "claimed") == Json(true);
+    g.claimed = member(e, "claimed").is_true();
     w.g.push_back(std::move(g));
   }
   return w;
@@ -213,13 +215,13 @@ void migrateBalance(GameSave& s) {
 
 }  // namespace
 
-std::optional<GameSave> sanitizeGameSave(const Json& raw, std::string_view lang, double nowMs) {
+std::optional<GameSave> sanitizeGameSave(JsonRef raw, std::string_view lang, double nowMs) {
   if (!raw.is_object()) return std::nullopt;
   int64_t version = 0;
   if (!isInteger(member(raw, "v"), version) || version != kSaveVersion) return std::nullopt;
 
-  const Json& nameV = member(raw, "name");
-  GameSave s = newGameSave(nameV.is_string() ? utf16Prefix(nameV.get_ref<const std::string&>(), 16) : std::string(), lang, nowMs);
+  const JsonRef nameV = member(raw, "name");
+  GameSave s = newGameSave(nameV.is_string() ? utf16Prefix(nameV.text(), 16) : std::string(), lang, nowMs);
 
   s.day = toInt(intRule(member(raw, "day"), 1, 100000, 1));
   const int dayBound = std::max(0, s.day);
@@ -227,13 +229,13 @@ std::optional<GameSave> sanitizeGameSave(const Json& raw, std::string_view lang,
   s.money = intRule(member(raw, "money"), -1000000000LL, 1000000000000LL, 30000);
   s.trust = toInt(intRule(member(raw, "trust"), 0, 1000000, 10));
 
-  const Json& stock = member(raw, "stock");
+  const JsonRef stock = member(raw, "stock");
   for (const auto& item : kItems) {
     auto& slot = s.stock[std::string(item.id)];
     slot = toInt(intRule(member(stock, item.id), 0, 999, slot));
   }
 
-  const Json& roomLv = member(raw, "roomLv");
+  const JsonRef roomLv = member(raw, "roomLv");
   s.roomLv.clear();
   for (const auto& room : kRooms) {
     const int lv = toInt(intRule(member(roomLv, room.id), 0, kRoomMaxLevel, 0));
@@ -241,13 +243,13 @@ std::optional<GameSave> sanitizeGameSave(const Json& raw, std::string_view lang,
   }
   s.roomLv.try_emplace("hot", 1);
 
-  const Json& roomSet = member(raw, "roomSet");
+  const JsonRef roomSet = member(raw, "roomSet");
   for (const auto& room : kRooms) {
     auto& slot = s.roomSet[std::string(room.id)];
     slot = toInt(rndRule(member(roomSet, room.id), room.lo - 3, room.hi + 3, slot));
   }
 
-  const Json& up = member(raw, "up");
+  const JsonRef up = member(raw, "up");
   for (const auto& u : kUpgrades) {
     const int lv = toInt(intRule(member(up, u.id), 0, u.levels, 0));
     if (lv != 0) s.up[std::string(u.id)] = lv;
@@ -259,8 +261,8 @@ std::optional<GameSave> sanitizeGameSave(const Json& raw, std::string_view lang,
     if (truthy(member(up, key))) s.up[key] = 1;
   }
 
-  const Json& staffOn = member(raw, "staffOn");
-  const Json& fatigue = member(raw, "fatigue");
+  const JsonRef staffOn = member(raw, "staffOn");
+  const JsonRef fatigue = member(raw, "fatigue");
   for (const auto& st : kStaff) {
     const std::string id(st.id);
     s.staffOn[id] = boolOr(member(staffOn, st.id), s.staffOn[id]);
@@ -273,8 +275,8 @@ std::optional<GameSave> sanitizeGameSave(const Json& raw, std::string_view lang,
   s.dir = textIn(member(raw, "dir"), std::array<std::string_view, 3>{"family", "night", "local"});
   s.ending = textIn(member(raw, "ending"), std::array<std::string_view, 3>{"solo", "coop", "renew"});
 
-  if (const Json& cards = member(raw, "cards"); cards.is_array()) {
-    for (const auto& c : cards) {
+  if (const JsonRef cards = member(raw, "cards"); cards.is_array()) {
+    for (const JsonRef c : cards) {
       int64_t k = 0;
       if (isInteger(c, k) && k >= 1 && k <= 20 && !contains(s.cards, static_cast<int>(k))) s.cards.push_back(toInt(k));
     }
@@ -286,11 +288,11 @@ std::optional<GameSave> sanitizeGameSave(const Json& raw, std::string_view lang,
   s.bal = toInt(intRule(member(raw, "bal"), 1, 3, 1));
   migrateBalance(s);
 
-  const Json& daily = member(raw, "daily");
-  s.daily.last = isDateKey(member(daily, "last")) ? member(daily, "last").get<std::string>() : std::string();
+  const JsonRef daily = member(raw, "daily");
+  s.daily.last = isDateKey(member(daily, "last")) ? std::string(member(daily, "last").text()) : std::string();
   s.daily.streak = toInt(intRule(member(daily, "streak"), 0, 100000, 0));
 
-  const Json& stats = member(raw, "stats");
+  const JsonRef stats = member(raw, "stats");
   constexpr int64_t kStatMax = 1000000000000LL;
   s.stats.guests = intRule(member(stats, "guests"), 0, kStatMax, 0);
   s.stats.revenue = intRule(member(stats, "revenue"), 0, kStatMax, 0);
@@ -300,102 +302,102 @@ std::optional<GameSave> sanitizeGameSave(const Json& raw, std::string_view lang,
   s.stats.days3 = intRule(member(stats, "days3"), 0, kStatMax, 0);
   s.stats.haps = intRule(member(stats, "haps"), 0, kStatMax, 0);
 
-  const Json& opts = member(raw, "opts");
+  const JsonRef opts = member(raw, "opts");
   s.opts.sound = boolOr(member(opts, "sound"), true);
   s.opts.music = boolOr(member(opts, "music"), true);
   s.opts.vibe = boolOr(member(opts, "vibe"), true);
-  s.opts.lang = isLangCode(member(opts, "lang")) ? member(opts, "lang").get<std::string>() : std::string(lang);
+  s.opts.lang = isLangCode(member(opts, "lang")) ? std::string(member(opts, "lang").text()) : std::string(lang);
 
   s.seenTut = boolOr(member(raw, "seenTut"), false);
   s.ach = identifierList(member(raw, "ach"));
   s.ee = identifierList(member(raw, "ee"));
   s.lastSeen = numRule(member(raw, "lastSeen"), 0, 9e15, nowMs);
-  s.wish = isDateKey(member(raw, "wish")) ? member(raw, "wish").get<std::string>() : std::string();
+  s.wish = isDateKey(member(raw, "wish")) ? std::string(member(raw, "wish").text()) : std::string();
 
-  const Json& arc = member(raw, "arc");
-  if (const Json& best = member(arc, "best"); best.is_object()) {
-    for (const auto& [key, value] : best.items()) {
-      if (lowerLetters(key, 2, 12)) s.arc.best[key] = toInt(intRule(value, 0, 3, 0));
+  const JsonRef arc = member(raw, "arc");
+  if (const JsonRef best = member(arc, "best"); best.is_object()) {
+    for (const JsonRef value : best) {
+      if (lowerLetters(value.key(), 2, 12)) s.arc.best[std::string(value.key())] = toInt(intRule(value, 0, 3, 0));
     }
   }
-  s.arc.day = isArcadeDay(member(arc, "day")) ? member(arc, "day").get<std::string>() : std::string();
+  s.arc.day = isArcadeDay(member(arc, "day")) ? std::string(member(arc, "day").text()) : std::string();
   s.arc.plays = toInt(intRule(member(arc, "plays"), 0, 99, 0));
 
-  const Json& staffXp = member(raw, "staffXp");
+  const JsonRef staffXp = member(raw, "staffXp");
   for (const auto& st : kStaff) s.staffXp[std::string(st.id)] = toInt(intRule(member(staffXp, st.id), 0, 9999, 0));
   s.grade = toInt(intRule(member(raw, "grade"), 1, 5, 1));
   s.spins = toInt(intRule(member(raw, "spins"), 0, 5, 0));
 
-  if (const Json& alba = member(raw, "alba"); alba.is_array()) {
-    for (const auto& e : alba) {
+  if (const JsonRef alba = member(raw, "alba"); alba.is_array()) {
+    for (const JsonRef e : alba) {
       if (s.alba.size() >= static_cast<std::size_t>(kMaxAlba)) break;
-      auto role = textIf(member(e, "role"), [](const std::string& r) { return findAlbaRole(r) != nullptr; });
+      auto role = textIf(member(e, "role"), [](std::string_view r) { return findAlbaRole(r) != nullptr; });
       if (!role) continue;
       s.alba.push_back({*role, toInt(intRule(member(e, "xp"), 0, 9999, 0))});
     }
   }
 
-  if (const Json& dex = member(raw, "dex"); dex.is_object()) {
-    for (const auto& [key, value] : dex.items()) {
-      if (!isDexKey(key)) continue;
-      s.dex[key] = {toInt(intRule(member(value, "n"), 0, 10000000, 0)), toInt(intRule(member(value, "best"), 0, 100, 0))};
+  if (const JsonRef dex = member(raw, "dex"); dex.is_object()) {
+    for (const JsonRef value : dex) {
+      if (!isDexKey(value.key())) continue;
+      s.dex[std::string(value.key())] = {toInt(intRule(member(value, "n"), 0, 10000000, 0)), toInt(intRule(member(value, "best"), 0, 100, 0))};
     }
   }
 
   s.reviews = readReviews(member(raw, "reviews"));
 
-  const Json& rival = member(raw, "rival");
+  const JsonRef rival = member(raw, "rival");
   s.rival.days = toInt(intRule(member(rival, "days"), 0, 7, 0));
   s.rival.mine = intRule(member(rival, "mine"), 0, 10000000000LL, 0);
   s.rival.theirs = intRule(member(rival, "theirs"), 0, 10000000000LL, 0);
   s.rival.wins = toInt(intRule(member(rival, "wins"), 0, 100000, 0));
   s.rival.losses = toInt(intRule(member(rival, "losses"), 0, 100000, 0));
 
-  const Json& regs = member(raw, "regs");
+  const JsonRef regs = member(raw, "regs");
   for (const auto& r : kRegulars) {
-    const Json& e = member(regs, r.id);
+    const JsonRef e = member(regs, r.id);
     if (!truthy(e)) continue;
     s.regs[std::string(r.id)] = {toInt(intRule(member(e, "aff"), 0, 999, 0)), toInt(intRule(member(e, "ep"), 0, 3, 0))};
   }
 
-  const Json& themes = member(raw, "themes");
+  const JsonRef themes = member(raw, "themes");
   for (const auto& room : kRooms) {
-    if (auto t = textIf(member(themes, room.id), [](const std::string& id) { return findTheme(id) != nullptr; })) {
+    if (auto t = textIf(member(themes, room.id), [](std::string_view id) { return findTheme(id) != nullptr; })) {
       s.themes[std::string(room.id)] = *t;
     }
   }
 
-  if (const Json& sup = member(raw, "suppliers"); sup.is_array()) {
-    for (const auto& e : sup) {
-      if (auto id = textIf(e, [](const std::string& x) { return findSupplier(x) != nullptr; }); id && !contains(s.suppliers, *id)) {
+  if (const JsonRef sup = member(raw, "suppliers"); sup.is_array()) {
+    for (const JsonRef e : sup) {
+      if (auto id = textIf(e, [](std::string_view x) { return findSupplier(x) != nullptr; }); id && !contains(s.suppliers, *id)) {
         s.suppliers.push_back(*id);
       }
     }
   }
 
-  const Json& passport = member(raw, "passport");
+  const JsonRef passport = member(raw, "passport");
   for (const auto& n : kNations) {
-    const Json& e = member(passport, n.id);
+    const JsonRef e = member(passport, n.id);
     if (e.is_null()) continue;
     s.passport[std::string(n.id)] = toInt(intRule(e, 0, 10000000, 0));
   }
 
-  const Json& tours = member(raw, "tours");
+  const JsonRef tours = member(raw, "tours");
   for (const auto& t : kTours) {
-    const Json& e = member(tours, t.id);
+    const JsonRef e = member(tours, t.id);
     if (!truthy(e)) continue;
     s.tours[std::string(t.id)] = {toInt(intRule(member(e, "n"), 0, 1000000, 0)), toInt(intRule(member(e, "ok"), 0, 1000000, 0))};
   }
 
-  const Json& celebs = member(raw, "celebs");
+  const JsonRef celebs = member(raw, "celebs");
   for (const auto& c : kCelebrities) {
-    const Json& e = member(celebs, c.id);
+    const JsonRef e = member(celebs, c.id);
     if (!truthy(e)) continue;
     s.celebs[std::string(c.id)] = {toInt(intRule(member(e, "rec"), 0, 100000, 0)), toInt(intRule(member(e, "bad"), 0, 100000, 0)),
                                    toInt(intRule(member(e, "n"), 0, 100000, 0))};
   }
 
-  const Json& buzz = member(raw, "buzz");
+  const JsonRef buzz = member(raw, "buzz");
   s.buzz.days = toInt(intRule(member(buzz, "days"), 0, 7, 0));
   s.buzz.pct = toInt(rndRule(member(buzz, "pct"), -40, 40, 0));
   s.members = toInt(intRule(member(raw, "members"), 0, 200, 0));
@@ -407,59 +409,59 @@ std::optional<GameSave> sanitizeGameSave(const Json& raw, std::string_view lang,
   s.memPrev = toInt(intRule(member(raw, "memPrev"), 0, s.memDay, 0));
   s.memWins = toInt(intRule(member(raw, "memWins"), 0, 100000, 0));
 
-  const Json& burnout = member(raw, "burnout");
+  const JsonRef burnout = member(raw, "burnout");
   for (const auto& st : kStaff) s.burnout[std::string(st.id)] = toInt(intRule(member(burnout, st.id), 0, s.day + 3, 0));
 
   s.strike = readStrike(member(raw, "strike"), s.day);
   s.strikeLast = toInt(intRule(member(raw, "strikeLast"), 0, dayBound, 0));
 
-  const Json& outfits = member(raw, "outfits");
+  const JsonRef outfits = member(raw, "outfits");
   s.outfits = {"basic"};
   if (outfits.is_array()) {
     for (const auto& o : kOutfits) {
       if (o.id == "basic") continue;
-      if (std::find(outfits.begin(), outfits.end(), Json(std::string(o.id))) != outfits.end()) s.outfits.emplace_back(o.id);
+      if (outfits.holdsText(o.id)) s.outfits.emplace_back(o.id);
     }
   }
-  const Json& wear = member(raw, "wear");
+  const JsonRef wear = member(raw, "wear");
   for (const auto& st : kStaff) {
-    auto worn = textIf(member(wear, st.id), [&](const std::string& id) { return contains(s.outfits, id); });
+    auto worn = textIf(member(wear, st.id), [&](std::string_view id) { return contains(s.outfits, id); });
     s.wear[std::string(st.id)] = worn.value_or("basic");
   }
 
-  const Json& decos = member(raw, "decos");
+  const JsonRef decos = member(raw, "decos");
   for (const auto& room : kRooms) {
-    const Json& list = member(decos, room.id);
+    const JsonRef list = member(decos, room.id);
     if (!list.is_array()) continue;
     std::vector<std::string> placed;
-    for (const auto& d : list) {
+    for (const JsonRef d : list) {
       if (placed.size() >= static_cast<std::size_t>(kMaxDecosPerRoom)) break;
-      if (auto id = textIf(d, [](const std::string& x) { return findDecoration(x) != nullptr; })) placed.push_back(*id);
+      if (auto id = textIf(d, [](std::string_view x) { return findDecoration(x) != nullptr; })) placed.push_back(*id);
     }
     if (!placed.empty()) s.decos[std::string(room.id)] = std::move(placed);
   }
 
   s.hyg = toInt(rndRule(member(raw, "hyg"), 0, 100, 80));
-  s.hygWarn = member(raw, "hygWarn") == Json(true) && s.hyg < 30;
+  s.hygWarn = member(raw, "hygWarn").is_true() && s.hyg < 30;
   s.exposeLast = toInt(intRule(member(raw, "exposeLast"), -99, dayBound, -99));
   s.closed = toInt(intRule(member(raw, "closed"), 0, 2, 0));
   s.hygStreak = toInt(intRule(member(raw, "hygStreak"), 0, 100000, 0));
-  s.hygBadge = member(raw, "hygBadge") == Json(true) && s.hygStreak >= 5 && s.hyg >= 85;
+  s.hygBadge = member(raw, "hygBadge").is_true() && s.hygStreak >= 5 && s.hyg >= 85;
   s.fumDay = toInt(intRule(member(raw, "fumDay"), -1, dayBound, -1));
-  s.rankClaim = isDateKey(member(raw, "rankClaim")) ? member(raw, "rankClaim").get<std::string>() : std::string();
+  s.rankClaim = isDateKey(member(raw, "rankClaim")) ? std::string(member(raw, "rankClaim").text()) : std::string();
   s.weekly = readWeekly(member(raw, "weekly"));
   s.comeLast = numRule(member(raw, "comeLast"), 0, 9e15, 0);
 
-  if (const Json& promo = member(raw, "promo");
-      auto id = textIf(member(promo, "id"), [](const std::string& x) { return findPromotion(x) != nullptr; })) {
+  if (const JsonRef promo = member(raw, "promo");
+      auto id = textIf(member(promo, "id"), [](std::string_view x) { return findPromotion(x) != nullptr; })) {
     s.promo = PromoBooking{*id, toInt(intRule(member(promo, "day"), 0, 1000000, 0))};
   }
 
   // One perk per staff member and perk level, the first listed, and only once the level is reached.
-  if (const Json& perks = member(raw, "perks"); perks.is_array()) {
-    for (const auto& e : perks) {
+  if (const JsonRef perks = member(raw, "perks"); perks.is_array()) {
+    for (const JsonRef e : perks) {
       if (!e.is_string()) continue;
-      const auto* perk = findPerk(e.get_ref<const std::string&>());
+      const auto* perk = findPerk(e.text());
       if (!perk || staffLevelOf(s, perk->staff) < perk->level) continue;
       const bool taken = std::any_of(s.perks.begin(), s.perks.end(), [&](const std::string& id) {
         const auto* kept = findPerk(id);
@@ -469,12 +471,17 @@ std::optional<GameSave> sanitizeGameSave(const Json& raw, std::string_view lang,
     }
   }
 
-  const Json& caps = member(raw, "caps");
+  const JsonRef caps = member(raw, "caps");
   for (const auto& c : kCapsules) {
     const int n = toInt(intRule(member(caps, c.id), 0, 9999, 0));
     if (n != 0) s.caps[std::string(c.id)] = n;
   }
   return s;
+}
+
+std::optional<GameSave> sanitizeGameSave(const Json& raw, std::string_view lang, double nowMs) {
+  const JsonDoc doc = JsonDoc::fromTree(raw);
+  return sanitizeGameSave(doc.root(), lang, nowMs);
 }
 
 }  // namespace pirel

@@ -17,6 +17,7 @@ GameSave newGameSave(std::string_view name, std::string_view lang, double nowMs)
 // `lang` is the language in force at boot (the default of `opts.lang`), `nowMs` the wall clock.
 // Never throws: anything that is not what a field expects falls back as its load rule says.
 std::optional<GameSave> sanitizeGameSave(const Json& raw, std::string_view lang, double nowMs);
+std::optional<GameSave> sanitizeGameSave(JsonRef raw, std::string_view lang, double nowMs);
 
 // Parses stored text as JSON. Numbers too large for a double read as null (not as a broken record),
 // so one absurd number falls back to its field's default instead of losing the whole record.

@@ -7,10 +7,6 @@
 
 namespace pirel {
 
-namespace {
-const Json kNull;
-}
-
 double roundHalfUp(double x) {
   // Not floor(x + 0.5): that sum is itself rounded, which turns 0.49999999999999994 into 1 and
   // moves odd integers above 2^52 to the next even one. x - floor(x) is exact except inside
@@ -32,31 +28,31 @@ std::int64_t roundToInt(double x) {
   return static_cast<std::int64_t>(r);
 }
 
-bool finiteNumber(const Json& v, double& out) {
+bool finiteNumber(JsonRef v, double& out) {
   if (!v.is_number()) return false;
-  const double d = v.get<double>();
+  const double d = v.number();
   if (!std::isfinite(d)) return false;
   out = d;
   return true;
 }
 
-double clampOr(const Json& value, double min, double max, double fallback) {
+double clampOr(JsonRef value, double min, double max, double fallback) {
   double d = 0;
   if (!finiteNumber(value, d)) return fallback;
   return std::clamp(d, min, max);
 }
 
-bool boolOr(const Json& value, bool fallback) { return value.is_boolean() ? value.get<bool>() : fallback; }
+bool boolOr(JsonRef value, bool fallback) { return value.is_boolean() ? value.boolean() : fallback; }
 
-std::int64_t intRule(const Json& value, std::int64_t min, std::int64_t max, std::int64_t fallback) {
+std::int64_t intRule(JsonRef value, std::int64_t min, std::int64_t max, std::int64_t fallback) {
   double d = 0;
   if (!finiteNumber(value, d)) return fallback;
   return static_cast<std::int64_t>(std::floor(std::clamp(d, static_cast<double>(min), static_cast<double>(max))));
 }
 
-double numRule(const Json& value, double min, double max, double fallback) { return clampOr(value, min, max, fallback); }
+double numRule(JsonRef value, double min, double max, double fallback) { return clampOr(value, min, max, fallback); }
 
-std::int64_t rndRule(const Json& value, std::int64_t min, std::int64_t max, std::int64_t fallback) {
+std::int64_t rndRule(JsonRef value, std::int64_t min, std::int64_t max, std::int64_t fallback) {
   double d = 0;
   if (!finiteNumber(value, d)) return fallback;
   // Clamping first keeps the result inside the range even where rounding would step past it.
@@ -64,27 +60,21 @@ std::int64_t rndRule(const Json& value, std::int64_t min, std::int64_t max, std:
   return std::clamp(r, min, max);
 }
 
-bool truthy(const Json& value) {
-  switch (value.type()) {
-    case Json::value_t::null: return false;
-    case Json::value_t::boolean: return value.get<bool>();
-    case Json::value_t::number_integer: return value.get<std::int64_t>() != 0;
-    case Json::value_t::number_unsigned: return value.get<std::uint64_t>() != 0;
-    case Json::value_t::number_float: {
-      const double d = value.get<double>();
+bool truthy(JsonRef value) {
+  switch (value.kind()) {
+    case JsonRef::Kind::Null: return false;
+    case JsonRef::Kind::Bool: return value.boolean();
+    case JsonRef::Kind::Number: {
+      const double d = value.number();
       return d != 0 && !std::isnan(d);
     }
-    case Json::value_t::string: return !value.get_ref<const std::string&>().empty();
-    case Json::value_t::discarded: return false;
+    case JsonRef::Kind::String: return !value.text().empty();
+    case JsonRef::Kind::Discarded: return false;
     default: return true;  // objects, arrays, binary
   }
 }
 
-const Json& member(const Json& obj, std::string_view key) {
-  if (!obj.is_object()) return kNull;
-  const auto it = obj.find(key);
-  return it == obj.end() ? kNull : *it;
-}
+JsonRef member(JsonRef obj, std::string_view key) { return obj.member(key); }
 
 bool isDateKey(std::string_view t) {
   if (t.size() != 10 || t[4] != '-' || t[7] != '-') return false;
@@ -94,7 +84,7 @@ bool isDateKey(std::string_view t) {
   return true;
 }
 
-bool isDateKey(const Json& value) { return value.is_string() && isDateKey(std::string_view(value.get_ref<const std::string&>())); }
+bool isDateKey(JsonRef value) { return value.is_string() && isDateKey(value.text()); }
 
 std::string localDateKey(const LocalDate& date) {
   char buf[32];

@@ -1,11 +1,14 @@
 #pragma once
 // Reading loosely typed stored values: the shared helpers of the load rules. A stored value is any
-// JSON value; each helper falls back instead of throwing.
+// JSON value, read from the flat document the stored text was parsed into; each helper falls back
+// instead of throwing.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/record/json_doc.hpp"
 
 namespace pirel {
 
@@ -18,25 +21,25 @@ double roundHalfUp(double x);
 std::int64_t roundToInt(double x);
 
 // The value as a number if it is a finite JSON number.
-bool finiteNumber(const Json& v, double& out);
+bool finiteNumber(JsonRef v, double& out);
 
 // `value` clamped to min..max if it is a finite number, else `fallback` (the caller rounds).
-double clampOr(const Json& value, double min, double max, double fallback);
+double clampOr(JsonRef value, double min, double max, double fallback);
 // `value` if it is a boolean, else `fallback`.
-bool boolOr(const Json& value, bool fallback);
+bool boolOr(JsonRef value, bool fallback);
 
 // Load-rule forms: int (clamp, round down), num (clamp), rnd (clamp, round half up).
-std::int64_t intRule(const Json& value, std::int64_t min, std::int64_t max, std::int64_t fallback);
-double numRule(const Json& value, double min, double max, double fallback);
-std::int64_t rndRule(const Json& value, std::int64_t min, std::int64_t max, std::int64_t fallback);
+std::int64_t intRule(JsonRef value, std::int64_t min, std::int64_t max, std::int64_t fallback);
+double numRule(JsonRef value, double min, double max, double fallback);
+std::int64_t rndRule(JsonRef value, std::int64_t min, std::int64_t max, std::int64_t fallback);
 
 // JavaScript truthiness of a stored value: false, 0, "", null are false; everything else true.
-bool truthy(const Json& value);
+bool truthy(JsonRef value);
 // The member `key` of an object, or null for anything else.
-const Json& member(const Json& obj, std::string_view key);
+JsonRef member(JsonRef obj, std::string_view key);
 
 // YYYY-MM-DD.
-bool isDateKey(const Json& value);
+bool isDateKey(JsonRef value);
 bool isDateKey(std::string_view text);
 
 struct LocalDate {
