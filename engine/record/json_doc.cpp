@@ -1,6 +1,7 @@
 #include "engine/record/json_doc.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <deque>
@@ -12,15 +13,54 @@ namespace {
 
 const JsonRef::Node kNullNode;
 
+// Byte order, as std::string compares; keys are short, so a plain loop beats a call to memcmp.
+bool keyLess(std::string_view a, std::string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+  }
+  return a.size() < b.size();
+}
+
+bool keyEqual(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 JsonRef JsonRef::member(std::string_view key) const {
   if (!is_object()) return {nullptr, &kNullNode};
   const Node* lo = nodes_ + node_->first;
-  const Node* hi = lo + node_->count;
-  const Node* it = std::lower_bound(lo, hi, key, [](const Node& n, std::string_view k) { return n.key < k; });
-  if (it == hi || it->key != key) return {nullptr, &kNullNode};
-  return {nodes_, it};
+  std::size_t n = node_->count;
+  while (n > 0) {
+    const std::size_t half = n / 2;
+    if (keyLess(lo[half].key, key)) {
+      lo += half + 1;
+      n -= half + 1;
+    } else {
+      n = half;
+    }
+  }
+  if (lo == nodes_ + node_->first + node_->count || !keyEqual(lo->key, key)) return {nullptr, &kNullNode};
+  return {nodes_, lo};
+}
+
+JsonRef::MemberWalk::MemberWalk(JsonRef obj) {
+  if (!obj.is_object()) return;
+  nodes_ = obj.nodes_;
+  at_ = obj.nodes_ + obj.node_->first;
+  end_ = at_ + obj.node_->count;
+}
+
+JsonRef JsonRef::MemberWalk::operator()(std::string_view key) {
+  while (at_ != end_ && keyLess(at_->key, key)) ++at_;
+  // Not stepping past an equal key, so asking for the same key again finds it again.
+  if (at_ != end_ && keyEqual(at_->key, key)) return {nodes_, at_};
+  return {nullptr, &kNullNode};
 }
 
 bool JsonRef::holdsText(std::string_view s) const {
@@ -49,6 +89,7 @@ class PlainDocReader {
   std::optional<JsonDoc> read() {
     JsonDoc doc;
     doc.nodes_.reserve(static_cast<std::size_t>(end_ - p_) / 8);
+    scratch_.reserve(256);
     nodes_ = &doc.nodes_;
     if (!value(doc.root_, 0)) return std::nullopt;
     space();
@@ -64,6 +105,7 @@ class PlainDocReader {
   std::vector<Node> scratch_;
 
   void space() {
+    if (p_ != end_ && static_cast<unsigned char>(*p_) > ' ') return;  // saved text has no spaces
     while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
   }
 
@@ -134,7 +176,7 @@ class PlainDocReader {
       Node v;
       if (!value(v, depth)) return false;
       v.key = key;
-      if (scratch_.size() > base && !(scratch_.back().key < key)) ordered = false;
+      if (scratch_.size() > base && !keyLess(scratch_.back().key, key)) ordered = false;
       scratch_.push_back(v);
       space();
       if (p_ == end_) return false;
@@ -154,10 +196,10 @@ class PlainDocReader {
   void sortMembers(Node& obj) {
     auto& nodes = *nodes_;
     const auto lo = nodes.begin() + static_cast<std::ptrdiff_t>(obj.first);
-    std::stable_sort(lo, nodes.end(), [](const Node& a, const Node& b) { return a.key < b.key; });
+    std::stable_sort(lo, nodes.end(), [](const Node& a, const Node& b) { return keyLess(a.key, b.key); });
     auto out = lo;
     for (auto it = lo; it != nodes.end(); ++it) {
-      if (std::next(it) != nodes.end() && std::next(it)->key == it->key) continue;
+      if (std::next(it) != nodes.end() && keyEqual(std::next(it)->key, it->key)) continue;
       *out++ = *it;
     }
     nodes.erase(out, nodes.end());
@@ -206,9 +248,17 @@ class PlainDocReader {
     return 0;
   }
 
+  // Printable ASCII other than the quote and the backslash: a string goes on past these unchecked.
+  static constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0x20; c < 0x80; ++c) t[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return t;
+  }();
+
   bool string(std::string_view& out) {
     const char* start = ++p_;
     while (true) {
+      while (p_ != end_ && kPlain[static_cast<unsigned char>(*p_)]) ++p_;
       if (p_ == end_) return false;
       const auto c = static_cast<unsigned char>(*p_);
       if (c == '"') break;

@@ -90,6 +90,19 @@ class JsonRef {
   // An array holding the text `s` as an item.
   bool holdsText(std::string_view s) const;
 
+  // Members looked up by keys given in ascending byte order, each search going on from where the
+  // last one stopped: what member() would give, for a whole catalogue at the cost of one pass.
+  class MemberWalk {
+   public:
+    explicit MemberWalk(JsonRef obj);
+    JsonRef operator()(std::string_view key);
+
+   private:
+    const Node* nodes_ = nullptr;
+    const Node* at_ = nullptr;
+    const Node* end_ = nullptr;
+  };
+
  private:
   const Node* nodes_ = nullptr;
   const Node* node_ = nullptr;

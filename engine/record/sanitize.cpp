@@ -23,7 +23,11 @@ bool isIdentifier(JsonRef v) {
   if (!v.is_string()) return false;
   const std::string_view s = v.text();
   if (s.empty() || s.size() > 24) return false;
-  return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+  // ASCII is classified inline (the same in every locale); only other bytes ask the C library.
+  return std::all_of(s.begin(), s.end(), [](unsigned char c) {
+    if (c < 0x80) return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    return std::isalnum(c) != 0;
+  });
 }
 
 bool lowerLetters(std::string_view s, std::size_t lo, std::size_t hi) {
@@ -82,7 +86,9 @@ std::optional<std::string> textIf(JsonRef v, Pred pred) {
 std::vector<std::string> identifierList(JsonRef v) {
   std::vector<std::string> out;
   if (!v.is_array()) return out;
+  out.reserve(std::min<std::size_t>(v.size(), 200));
   std::vector<std::string_view> seen;  // sorted; at most 200
+  seen.reserve(out.capacity());
   for (const JsonRef e : v) {
     if (out.size() >= 200) break;
     if (!isIdentifier(e)) continue;
@@ -201,6 +207,46 @@ std::optional<Weekly> readWeekly(JsonRef v) {
   return w;
 }
 
+// A catalogue's rows in id order, the order of the record's maps and of stored objects, so a loop
+// over them walks both from the front instead of searching them for every row.
+template <const auto& Table>
+const auto& rowsById() {
+  using Row = std::remove_cvref_t<decltype(Table[0])>;
+  static const auto rows = [] {
+    std::array<const Row*, std::tuple_size_v<std::remove_cvref_t<decltype(Table)>>> out{};
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = &Table[i];
+    std::sort(out.begin(), out.end(), [](const Row* a, const Row* b) { return std::string_view(a->id) < std::string_view(b->id); });
+    return out;
+  }();
+  return rows;
+}
+
+// For every row: visit(row, the stored member named by its id, map[id]); the slot is found or made
+// as map[id] would. Each row's slot depends only on that row, so the order of the rows is free.
+template <const auto& Table, class Map, class Visit>
+void updateSlots(Map& map, JsonRef stored, Visit visit) {
+  JsonRef::MemberWalk find(stored);
+  auto it = map.begin();
+  for (const auto* row : rowsById<Table>()) {
+    const std::string_view id(row->id);
+    while (it != map.end() && std::string_view(it->first) < id) ++it;
+    if (it == map.end() || std::string_view(it->first) != id) it = map.emplace_hint(it, std::string(id), typename Map::mapped_type{});
+    visit(*row, find(id), it->second);
+  }
+}
+
+// For every row: map[id] = make(row, the stored member named by its id), when make gives a value.
+template <const auto& Table, class Map, class Make>
+void fillSlots(Map& map, JsonRef stored, Make make) {
+  JsonRef::MemberWalk find(stored);
+  auto it = map.begin();
+  for (const auto* row : rowsById<Table>()) {
+    const std::string_view id(row->id);
+    while (it != map.end() && std::string_view(it->first) < id) ++it;
+    if (auto value = make(*row, find(id))) it = map.insert_or_assign(it, std::string(id), std::move(*value));
+  }
+}
+
 // Older records were made with lower trust thresholds; lift trust so the grade the player had
 // reached is kept under the current thresholds.
 void migrateBalance(GameSave& s) {
@@ -230,30 +276,26 @@ std::optional<GameSave> sanitizeGameSave(JsonRef raw, std::string_view lang, dou
   s.trust = toInt(intRule(member(raw, "trust"), 0, 1000000, 10));
 
   const JsonRef stock = member(raw, "stock");
-  for (const auto& item : kItems) {
-    auto& slot = s.stock[std::string(item.id)];
-    slot = toInt(intRule(member(stock, item.id), 0, 999, slot));
-  }
+  updateSlots<kItems>(s.stock, stock, [](const Item&, JsonRef v, int& slot) { slot = toInt(intRule(v, 0, 999, slot)); });
 
   const JsonRef roomLv = member(raw, "roomLv");
   s.roomLv.clear();
-  for (const auto& room : kRooms) {
-    const int lv = toInt(intRule(member(roomLv, room.id), 0, kRoomMaxLevel, 0));
-    if (lv > 0) s.roomLv[std::string(room.id)] = lv;
-  }
+  fillSlots<kRooms>(s.roomLv, roomLv, [](const Room&, JsonRef v) -> std::optional<int> {
+    const int lv = toInt(intRule(v, 0, kRoomMaxLevel, 0));
+    if (lv > 0) return lv;
+    return std::nullopt;
+  });
   s.roomLv.try_emplace("hot", 1);
 
   const JsonRef roomSet = member(raw, "roomSet");
-  for (const auto& room : kRooms) {
-    auto& slot = s.roomSet[std::string(room.id)];
-    slot = toInt(rndRule(member(roomSet, room.id), room.lo - 3, room.hi + 3, slot));
-  }
+  updateSlots<kRooms>(s.roomSet, roomSet, [](const Room& room, JsonRef v, int& slot) { slot = toInt(rndRule(v, room.lo - 3, room.hi + 3, slot)); });
 
   const JsonRef up = member(raw, "up");
-  for (const auto& u : kUpgrades) {
-    const int lv = toInt(intRule(member(up, u.id), 0, u.levels, 0));
-    if (lv != 0) s.up[std::string(u.id)] = lv;
-  }
+  fillSlots<kUpgrades>(s.up, up, [](const Upgrade& u, JsonRef v) -> std::optional<int> {
+    const int lv = toInt(intRule(v, 0, u.levels, 0));
+    if (lv != 0) return lv;
+    return std::nullopt;
+  });
   if (const int invest = toInt(intRule(member(up, "invest"), 0, kInvestMaxLevel, 0)); invest != 0) s.up["invest"] = invest;
   for (const auto& item : kItems) {
     if (!hasMenuPrice(item)) continue;
@@ -317,7 +359,8 @@ std::optional<GameSave> sanitizeGameSave(JsonRef raw, std::string_view lang, dou
   const JsonRef arc = member(raw, "arc");
   if (const JsonRef best = member(arc, "best"); best.is_object()) {
     for (const JsonRef value : best) {
-      if (lowerLetters(value.key(), 2, 12)) s.arc.best[std::string(value.key())] = toInt(intRule(value, 0, 3, 0));
+      // Stored members come in key order: each goes in at the end of the map without a search.
+      if (lowerLetters(value.key(), 2, 12)) s.arc.best.insert_or_assign(s.arc.best.end(), std::string(value.key()), toInt(intRule(value, 0, 3, 0)));
     }
   }
   s.arc.day = isArcadeDay(member(arc, "day")) ? std::string(member(arc, "day").text()) : std::string();
@@ -340,7 +383,8 @@ std::optional<GameSave> sanitizeGameSave(JsonRef raw, std::string_view lang, dou
   if (const JsonRef dex = member(raw, "dex"); dex.is_object()) {
     for (const JsonRef value : dex) {
       if (!isDexKey(value.key())) continue;
-      s.dex[std::string(value.key())] = {toInt(intRule(member(value, "n"), 0, 10000000, 0)), toInt(intRule(member(value, "best"), 0, 100, 0))};
+      s.dex.insert_or_assign(s.dex.end(), std::string(value.key()),
+                             DexEntry{toInt(intRule(member(value, "n"), 0, 10000000, 0)), toInt(intRule(member(value, "best"), 0, 100, 0))});
     }
   }
 
@@ -354,18 +398,15 @@ std::optional<GameSave> sanitizeGameSave(JsonRef raw, std::string_view lang, dou
   s.rival.losses = toInt(intRule(member(rival, "losses"), 0, 100000, 0));
 
   const JsonRef regs = member(raw, "regs");
-  for (const auto& r : kRegulars) {
-    const JsonRef e = member(regs, r.id);
-    if (!truthy(e)) continue;
-    s.regs[std::string(r.id)] = {toInt(intRule(member(e, "aff"), 0, 999, 0)), toInt(intRule(member(e, "ep"), 0, 3, 0))};
-  }
+  fillSlots<kRegulars>(s.regs, regs, [](const Regular&, JsonRef e) -> std::optional<RegularRecord> {
+    if (!truthy(e)) return std::nullopt;
+    return RegularRecord{toInt(intRule(member(e, "aff"), 0, 999, 0)), toInt(intRule(member(e, "ep"), 0, 3, 0))};
+  });
 
   const JsonRef themes = member(raw, "themes");
-  for (const auto& room : kRooms) {
-    if (auto t = textIf(member(themes, room.id), [](std::string_view id) { return findTheme(id) != nullptr; })) {
-      s.themes[std::string(room.id)] = *t;
-    }
-  }
+  fillSlots<kRooms>(s.themes, themes, [](const Room&, JsonRef v) {
+    return textIf(v, [](std::string_view id) { return findTheme(id) != nullptr; });
+  });
 
   if (const JsonRef sup = member(raw, "suppliers"); sup.is_array()) {
     for (const JsonRef e : sup) {
@@ -376,26 +417,23 @@ std::optional<GameSave> sanitizeGameSave(JsonRef raw, std::string_view lang, dou
   }
 
   const JsonRef passport = member(raw, "passport");
-  for (const auto& n : kNations) {
-    const JsonRef e = member(passport, n.id);
-    if (e.is_null()) continue;
-    s.passport[std::string(n.id)] = toInt(intRule(e, 0, 10000000, 0));
-  }
+  fillSlots<kNations>(s.passport, passport, [](const Nation&, JsonRef e) -> std::optional<int> {
+    if (e.is_null()) return std::nullopt;
+    return toInt(intRule(e, 0, 10000000, 0));
+  });
 
   const JsonRef tours = member(raw, "tours");
-  for (const auto& t : kTours) {
-    const JsonRef e = member(tours, t.id);
-    if (!truthy(e)) continue;
-    s.tours[std::string(t.id)] = {toInt(intRule(member(e, "n"), 0, 1000000, 0)), toInt(intRule(member(e, "ok"), 0, 1000000, 0))};
-  }
+  fillSlots<kTours>(s.tours, tours, [](const Tour&, JsonRef e) -> std::optional<TourRecord> {
+    if (!truthy(e)) return std::nullopt;
+    return TourRecord{toInt(intRule(member(e, "n"), 0, 1000000, 0)), toInt(intRule(member(e, "ok"), 0, 1000000, 0))};
+  });
 
   const JsonRef celebs = member(raw, "celebs");
-  for (const auto& c : kCelebrities) {
-    const JsonRef e = member(celebs, c.id);
-    if (!truthy(e)) continue;
-    s.celebs[std::string(c.id)] = {toInt(intRule(member(e, "rec"), 0, 100000, 0)), toInt(intRule(member(e, "bad"), 0, 100000, 0)),
-                                   toInt(intRule(member(e, "n"), 0, 100000, 0))};
-  }
+  fillSlots<kCelebrities>(s.celebs, celebs, [](const Celebrity&, JsonRef e) -> std::optional<CelebRecord> {
+    if (!truthy(e)) return std::nullopt;
+    return CelebRecord{toInt(intRule(member(e, "rec"), 0, 100000, 0)), toInt(intRule(member(e, "bad"), 0, 100000, 0)),
+                       toInt(intRule(member(e, "n"), 0, 100000, 0))};
+  });
 
   const JsonRef buzz = member(raw, "buzz");
   s.buzz.days = toInt(intRule(member(buzz, "days"), 0, 7, 0));
@@ -430,16 +468,16 @@ std::optional<GameSave> sanitizeGameSave(JsonRef raw, std::string_view lang, dou
   }
 
   const JsonRef decos = member(raw, "decos");
-  for (const auto& room : kRooms) {
-    const JsonRef list = member(decos, room.id);
-    if (!list.is_array()) continue;
+  fillSlots<kRooms>(s.decos, decos, [](const Room&, JsonRef list) -> std::optional<std::vector<std::string>> {
+    if (!list.is_array()) return std::nullopt;
     std::vector<std::string> placed;
     for (const JsonRef d : list) {
       if (placed.size() >= static_cast<std::size_t>(kMaxDecosPerRoom)) break;
       if (auto id = textIf(d, [](std::string_view x) { return findDecoration(x) != nullptr; })) placed.push_back(*id);
     }
-    if (!placed.empty()) s.decos[std::string(room.id)] = std::move(placed);
-  }
+    if (placed.empty()) return std::nullopt;
+    return placed;
+  });
 
   s.hyg = toInt(rndRule(member(raw, "hyg"), 0, 100, 80));
   s.hygWarn = member(raw, "hygWarn").is_true() && s.hyg < 30;
@@ -472,10 +510,11 @@ std::optional<GameSave> sanitizeGameSave(JsonRef raw, std::string_view lang, dou
   }
 
   const JsonRef caps = member(raw, "caps");
-  for (const auto& c : kCapsules) {
-    const int n = toInt(intRule(member(caps, c.id), 0, 9999, 0));
-    if (n != 0) s.caps[std::string(c.id)] = n;
-  }
+  fillSlots<kCapsules>(s.caps, caps, [](const Capsule&, JsonRef v) -> std::optional<int> {
+    const int n = toInt(intRule(v, 0, 9999, 0));
+    if (n != 0) return n;
+    return std::nullopt;
+  });
   return s;
 }
 

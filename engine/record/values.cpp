@@ -74,8 +74,6 @@ bool truthy(JsonRef value) {
   }
 }
 
-JsonRef member(JsonRef obj, std::string_view key) { return obj.member(key); }
-
 bool isDateKey(std::string_view t) {
   if (t.size() != 10 || t[4] != '-' || t[7] != '-') return false;
   for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {

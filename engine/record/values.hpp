@@ -36,7 +36,7 @@ std::int64_t rndRule(JsonRef value, std::int64_t min, std::int64_t max, std::int
 // JavaScript truthiness of a stored value: false, 0, "", null are false; everything else true.
 bool truthy(JsonRef value);
 // The member `key` of an object, or null for anything else.
-JsonRef member(JsonRef obj, std::string_view key);
+inline JsonRef member(JsonRef obj, std::string_view key) { return obj.member(key); }
 
 // YYYY-MM-DD.
 bool isDateKey(JsonRef value);

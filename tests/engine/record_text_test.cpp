@@ -4,12 +4,15 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/content/goods.hpp"
 #include "engine/content/guests.hpp"
 #include "engine/content/rooms.hpp"
 #include "engine/content/staff.hpp"
+#include "engine/record/json_doc.hpp"
 #include "engine/record/save_record.hpp"
 
 using namespace pirel;
@@ -159,6 +162,111 @@ TEST(LoadText, ReadsEveryTextAsTheJsonLibraryDoes) {
       EXPECT_TRUE(sameTree(*got, *library)) << text;
     } else if (text.find("1e400") == std::string::npos) {
       EXPECT_FALSE(got.has_value()) << text;
+    }
+  }
+}
+
+namespace {
+
+// Same kind, number (sign of zero included), text, member names and children at every node.
+bool sameDoc(JsonRef a, JsonRef b) {
+  if (a.kind() != b.kind() || a.key() != b.key() || a.size() != b.size()) return false;
+  switch (a.kind()) {
+    case JsonRef::Kind::Bool: return a.boolean() == b.boolean();
+    case JsonRef::Kind::Number: return a.number() == b.number() && std::signbit(a.number()) == std::signbit(b.number());
+    case JsonRef::Kind::String: return a.text() == b.text();
+    default: break;
+  }
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (!sameDoc(a[i], b[i])) return false;
+  }
+  return true;
+}
+
+// Texts the flat reader takes itself or must leave to the library: members out of order, repeated
+// keys (the last one counts), escapes, numbers of every form, nesting at and past its limit.
+std::vector<std::string> documentTexts() {
+  std::vector<std::string> texts = {
+      saveToText(populated()),
+      saveToText(newGameSave("Milo", "en", kNow)),
+      R"({"b":1,"a":2,"c":{"z":[1,{"y":2,"x":3}],"a":null}})",
+      R"({"k":1,"k":2,"a":0,"k":3})",
+      R"({"v":2,"money":5,"money":7,"day":[1],"day":{"x":1}})",
+      R"({"ab":1,"a":2,"abc":3,"":4,"b":5})",
+      R"({"a\u0000":1,"a":2})",
+      "{\"\xc3\xa9\":1,\"e\":2,\"\xea\xb0\x80\":3}",
+      R"({"v":2,"a":[1,-1,0,-0,-0.0,1.5,-2.25e3,1E2,0.1e-2,5e-324,1.7976931348623157e308]})",
+      R"({"whole":123456789012345678,"long":1234567890123456789,"bigger":18446744073709551616,"neg":-9223372036854775809})",
+      R"({"v":2,"tiny":1e-400,"x":1e+2,"y":1E-2})",
+      R"({"v":2,"huge":1e400})",
+      R"({"esc":"a\"b\\c\n\u0041\ud83d\ude00","plain":"x"})",
+      " \t\r\n{ \"v\" : 2 , \"x\" : [ ] , \"y\" : { } , \"t\" : true , \"f\" : false , \"n\" : null } \n",
+      "\xef\xbb\xbf{\"bom\":1}",
+      "{\"bad\":\"\xff\"}",
+      "{\"overlong\":\"\xc0\xaf\"}",
+      "{\"surrogate\":\"\xed\xa0\x80\"}",
+      "{\"beyond\":\"\xf4\x90\x80\x80\"}",
+      "{\"cut\":\"\xe2\x82\"}",
+      "{\"ctl\":\"a\x01\"}",
+      std::string(64, '[') + std::string(64, ']'),
+      std::string(65, '[') + std::string(65, ']'),
+      "{\"v\":2,\"deep\":" + std::string(200, '[') + std::string(200, ']') + "}",
+      "[1,2",
+      R"({"a":1,})",
+      R"({"a":01})",
+      R"({"a":1.})",
+      R"({"a":-})",
+      R"({"a":1e})",
+      R"({"a":tru})",
+      R"({"a":1} x)",
+      "nan",
+      "",
+  };
+  return texts;
+}
+
+}  // namespace
+
+TEST(LoadText, TheFlatReaderReadsWhatTheLibraryReads) {
+  ASSERT_TRUE(JsonDoc::readPlain(saveToText(populated())).has_value()) << "saved text takes the fast way";
+  for (const auto& text : documentTexts()) {
+    std::optional<Json> library;
+    try {
+      library = Json::parse(text);
+    } catch (const Json::exception&) {
+    }
+    const auto doc = JsonDoc::readPlain(text);
+    if (!library) {
+      EXPECT_FALSE(doc.has_value()) << text;
+      continue;
+    }
+    if (doc) EXPECT_TRUE(sameDoc(doc->root(), JsonDoc::fromTree(*library).root())) << text;
+  }
+}
+
+TEST(LoadText, EveryFieldReadsAlikeFromPlainTextAndFromTheLibrarysTree) {
+  // Each stored field given each odd value, put first in an otherwise saved record (so the keys are
+  // out of order) and also repeated: the flat reader and the library's tree must give one record.
+  const Json full = toJson(populated());
+  const char* values[] = {
+      "null", "true", "false", "0", "-0", "-0.0", "1", "2.5", "-2.5", "7.999", "-1e300", "1e300", "1e400", "99999999999999999999",
+      "\"\"", "\"x\"", "\"hot\"", "\"2026-12-07\"", "\"d12\"", "\"a\\u0062c\"", "[]", "{}", "[1,2,3,4,5,6]", "[\"hot\",\"hot\",\"egg\"]",
+      "[null,true,\"taesik\",{\"k\":\"serve\"}]", R"({"hot":{"n":1,"ok":2,"aff":3},"egg":5,"k":"serve"})", R"({"hot":1,"hot":"hanok"})",
+  };
+  for (auto it = full.begin(); it != full.end(); ++it) {
+    Json rest = full;
+    rest.erase(it.key());
+    const std::string body = rest.dump();
+    for (const char* value : values) {
+      const std::string member = "\"" + it.key() + "\":" + value;
+      for (const std::string& text : {"{" + member + "," + body.substr(1), "{" + member + "," + body.substr(1, body.size() - 2) + "," + member + "}"}) {
+        const auto fast = loadGameSaveText(text, "ko", kNow);
+        const auto tree = parseJsonText(text);
+        ASSERT_TRUE(tree.has_value()) << text;
+        const auto slow = sanitizeGameSave(*tree, "ko", kNow);
+        ASSERT_EQ(fast.has_value(), slow.has_value()) << member;
+        if (fast) EXPECT_EQ(saveToText(*fast), saveToText(*slow)) << member;
+      }
     }
   }
 }
