@@ -499,3 +499,30 @@ TEST(LoadText, NumbersTooLargeForADoubleFallBackInsteadOfLosingTheRecord) {
   EXPECT_EQ(s->stock.at("egg"), 12);
   EXPECT_FALSE(loadGameSaveText(R"({"v":1e400})", "ko", kNow));
 }
+
+TEST(Sanitize, ValuesOnlyATreeCanHoldReadLikeAnyOtherOddValue) {
+  // A tree built in code (not parsed from text) can hold NaN, infinities, binary data and the
+  // library's discarded value: numbers that are not finite fall back, binary counts as true, the
+  // discarded value as false yet not null.
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const Json binary = Json::binary({1, 2, 3});
+  const Json discarded(Json::value_t::discarded);
+  const GameSave s = load({{"money", std::nan("")},
+                           {"boiler", -kInf},
+                           {"day", kInf},
+                           {"fatigue", {{"taesik", std::nan("")}}},
+                           {"passport", {{"jp", discarded}, {"us", binary}, {"vn", nullptr}, {"cn", kInf}}},
+                           {"regs", {{"haneul", binary}, {"kimyg", discarded}}},
+                           {"tours", {{"soccer", discarded}, {"bunyeo", binary}}},
+                           {"hygWarn", binary},
+                           {"seenTut", discarded}});
+  EXPECT_EQ(s.money, 30000);
+  EXPECT_DOUBLE_EQ(s.boiler, 55);
+  EXPECT_EQ(s.day, 1);
+  EXPECT_DOUBLE_EQ(s.fatigue.at("taesik"), 0);
+  EXPECT_EQ(s.passport, (std::map<std::string, int>{{"jp", 0}, {"us", 0}, {"cn", 0}}));
+  EXPECT_EQ(s.regs, (std::map<std::string, RegularRecord>{{"haneul", {0, 0}}}));
+  EXPECT_EQ(s.tours, (std::map<std::string, TourRecord>{{"bunyeo", {0, 0}}}));
+  EXPECT_FALSE(s.hygWarn);
+  EXPECT_FALSE(s.seenTut);
+}
