@@ -115,9 +115,17 @@ void TextsBridge::tellScreens() {
   body_ = now;
 }
 
-QString TextsBridge::display() const { return facesFor(host_.texts.code).display; }
-int TextsBridge::displayWeight() const { return facesFor(host_.texts.code).displayWeight; }
-QString TextsBridge::body() const { return facesFor(host_.texts.code).body; }
+const Faces& TextsBridge::faces() const {
+  if (facesCode_.empty() || facesCode_ != host_.texts.code) {
+    faces_ = facesFor(host_.texts.code);
+    facesCode_ = host_.texts.code;
+  }
+  return faces_;
+}
+
+QString TextsBridge::display() const { return faces().display; }
+int TextsBridge::displayWeight() const { return faces().displayWeight; }
+QString TextsBridge::body() const { return faces().body; }
 
 QVariantList TextsBridge::emojiRuns(const QString& text) const {
   QVariantList out;

@@ -1,6 +1,7 @@
 #pragma once
 // `T` in QML: every visible text by key in the current language, numbers and money as the language
 // writes them, and the language list for the pickers.
+#include <string>
 #include <string_view>
 
 #include <QJSValue>
@@ -8,6 +9,8 @@
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+
+#include "app/host/faces.hpp"
 
 class QQmlEngine;
 class QJSEngine;
@@ -66,8 +69,13 @@ class TextsBridge : public QObject {
 
  private:
   void tellScreens();
+  // The faces are looked up (font database and fontconfig) only when the language changes: every
+  // text binding reads them, and a busy day makes figures with texts many times a second.
+  const Faces& faces() const;
 
   Host& host_;
+  mutable std::string facesCode_;
+  mutable Faces faces_;
   QQmlEngine* engine_ = nullptr;
   QString body_;
 };
