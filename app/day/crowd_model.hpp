@@ -4,7 +4,9 @@
 // coordinates and handed to the QML delegates; only rows whose drawing changed are signalled, and
 // rows outside the visible band only every sixth frame.
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QAbstractListModel>
@@ -77,16 +79,28 @@ class CrowdModel : public QAbstractListModel {
  private:
   struct Shown {
     double x = -1e9, y = -1e9;
-    int z = 0;
+    int depth = 0;  // from where the figure stands
+    int z = 0;      // depth raised for a request bubble or speech
     bool flip = false;
     QString tags, req, more, say, emote;
     bool chain = false, urgent = false;
     int progress = -1;
   };
+  // What a figure's tags are made of; the text is rebuilt only when one of these changes.
+  struct TagKey {
+    int state = -1, mood = -1;
+    std::string_view pose;
+    bool moving = false, bye = false;
+    unsigned timedRev = 0;
+    bool operator==(const TagKey& o) const {
+      return state == o.state && mood == o.mood && pose.data() == o.pose.data() && moving == o.moving && bye == o.bye &&
+             timedRev == o.timedRev;
+    }
+  };
   struct Figure {
     QString fid;
     Id gid = 0;
-    int kind = 0;  // 0 guest, 1 extra, 2 staff
+    int kind = 0;  // 0 guest, 1 extra, 2 staff, 3 the delivery driver, -1 a free row
     QString pic, baseTags, label;
     double x = 0, y = 0, tx = 0, ty = 0;
     std::vector<QPointF> way;
@@ -99,13 +113,24 @@ class CrowdModel : public QAbstractListModel {
     QString emote;
     double emoteT = 0;
     std::map<QString, double> timed;  // tag -> seconds left
+    unsigned timedRev = 0;            // counts changes to `timed`
     double byeT = -1;
     double idle = 0, job = 0;  // staff
     double script = -1;        // the delivery driver: seconds since it set out
     std::string staffId;
     bool hidden = false;
     Shown shown;
+    // What `shown` was last made from, so unchanged texts are not made again every frame.
+    std::optional<TagKey> tagKey;
+    std::string_view reqK, moreK;
   };
+
+  // A new figure takes a row freed by one that left before the list grows; a figure that leaves
+  // frees its row. Rows stay, so a busy day does not make and destroy a delegate (a dozen items
+  // with their bindings) for every guest who comes and goes.
+  Figure& add(Figure&& f);
+  void release(std::size_t row);
+  TagKey tagKey(const Figure& f, const Guest* g) const;
 
   QRectF box(std::string_view name) const;
   double draw() { return rng_.next(); }
@@ -132,6 +157,10 @@ class CrowdModel : public QAbstractListModel {
   static double clearOfTileHead(const QRectF& room, double y);
 
   std::vector<Figure> figs_;
+  std::vector<std::size_t> freeRows_;
+  // Reused every frame: the guests that have a figure, and the roles of a row that changed.
+  std::vector<Id> known_;
+  QList<int> roles_;
   std::vector<std::string> roomOrder_;  // building order of the tiles
   std::map<std::string, QRectF, std::less<>> boxes_;
   double scrollY_ = 0, visibleH_ = 860, layerW_ = 390, windowH_ = 860;

@@ -41,10 +41,8 @@ Item {
     property string tags: ftags
     x: fx - width / 2
     y: fy - height
-    // A figure with a request stands above every figure without one, so no other figure or its
-    // speech covers the bubble the player acts on; one that speaks stands above the silent ones, so
-    // its words are not hidden behind a head.
-    z: fz + (req !== "" ? 100000 : say !== "" ? 50000 : 0)
+    // Raised by the crowd for a request bubble or speech.
+    z: fz
     width: 30
     height: 42
     visible: fx > -500
@@ -102,6 +100,9 @@ Item {
         objectName: "emote"
         visible: fig.emote !== ""
         text: fig.emote
+        // Emotes are mostly emoji: drawn in the emoji face itself, a new one is shaped without
+        // asking fontconfig for a fallback, which costs more than the rest of a frame.
+        font.family: Kit.emojiFace
         font.pixelSize: 14
         anchors { left: parent.right; top: parent.top; leftMargin: -6 }
     }
