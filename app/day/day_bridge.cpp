@@ -245,10 +245,10 @@ void DayBridge::refreshHud(bool force) {
     stockKey_ = stockKey;
     refreshStock(sv, s);
   }
-  for (const QVariant& e : stockRow_) pulse = pulse || (e.toMap().value(QStringLiteral("n")).toInt() <= 0 && sv.story < 6);
+  for (const QVariant& e : stockRow_.rows()) pulse = pulse || (e.toMap().value(QStringLiteral("n")).toInt() <= 0 && sv.story < 6);
 
   const QString stars = QString(QStringLiteral("★")).repeated(rating) + QString(QStringLiteral("☆")).repeated(3 - rating);
-  hud_ = {{QStringLiteral("clock"), clock},
+  const QVariantHash values{{QStringLiteral("clock"), clock},
           {QStringLiteral("clockFrac"), std::clamp(s.t / s.len, 0.0, 1.0)},
           {QStringLiteral("money"), QString::fromStdString(numberText(double(sv.money + s.stats.revenue), host_.texts.code))},
           {QStringLiteral("trust"), QString::fromStdString(numberText(double(sv.trust), host_.texts.code))},
@@ -271,6 +271,9 @@ void DayBridge::refreshHud(bool force) {
           {QStringLiteral("pulse"), pulse},
           {QStringLiteral("night"), h >= 21},
           {QStringLiteral("revenue"), static_cast<double>(s.stats.revenue)}};
+  for (auto it = values.cbegin(); it != values.cend(); ++it) {
+    if (!hud_.contains(it.key()) || hud_.value(it.key()) != it.value()) hud_.insert(it.key(), it.value());
+  }
   emit hudChanged();
 }
 
@@ -279,13 +282,13 @@ void DayBridge::refreshHud(bool force) {
 void DayBridge::refreshStock(const GameSave& sv, const DaySession& s) {
   struct Entry { const Item* item; int n; };
   std::vector<Entry> row;
-  shelf_.clear();
+  QVariantList shelf;
   for (const Item& it : kItems) {
     const auto st = sv.stock.find(std::string(it.id));
     const int n = st == sv.stock.end() ? 0 : st->second;
     if (it.avail == ItemAvail::Supplier) {
       if (std::find(sv.suppliers.begin(), sv.suppliers.end(), std::string(it.key)) != sv.suppliers.end()) {
-        shelf_.append(QVariantMap{{QStringLiteral("id"), fromView(it.id)}, {QStringLiteral("n"), n}});
+        shelf.append(QVariantMap{{QStringLiteral("id"), fromView(it.id)}, {QStringLiteral("n"), n}});
       }
       continue;
     }
@@ -293,13 +296,14 @@ void DayBridge::refreshStock(const GameSave& sv, const DaySession& s) {
     row.push_back({&it, n});
   }
   std::stable_sort(row.begin(), row.end(), [](const Entry& a, const Entry& b) { return std::min(99, a.n) < std::min(99, b.n); });
-  stockRow_.clear();
+  QVariantList stockRow;
   for (const Entry& e : row) {
-    stockRow_.append(QVariantMap{{QStringLiteral("id"), fromView(e.item->id)}, {QStringLiteral("n"), e.n},
+    stockRow.append(QVariantMap{{QStringLiteral("id"), fromView(e.item->id)}, {QStringLiteral("n"), e.n},
                                  {QStringLiteral("trend"), e.item->id == s.trend}});
   }
 
-  emit stockChanged();
+  shelf_.set(shelf);
+  stockRow_.set(stockRow);
 }
 
 void DayBridge::refreshFlash() {
@@ -375,10 +379,9 @@ void DayBridge::refreshWidgets() {
   }
   if (key == widgetsKey_) return;
   widgetsKey_ = key;
-  haps_ = haps;
-  groups_ = groups;
-  skills_ = skills;
-  emit widgetsChanged();
+  haps_.set(haps);
+  groups_.set(groups);
+  skills_.set(skills);
 }
 
 QVariantMap DayBridge::eventMap(const DayEvent& e) const {

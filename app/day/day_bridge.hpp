@@ -8,11 +8,13 @@
 #include <string>
 
 #include <QObject>
+#include <QQmlPropertyMap>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include "app/bridge/rows_model.hpp"
 #include "app/day/crowd_model.hpp"
 #include "app/day/room_model.hpp"
 // RoomState has a field named `slots`, which Qt defines as a keyword macro.
@@ -35,14 +37,17 @@ class DayBridge : public QObject {
   QML_SINGLETON
   Q_PROPERTY(bool active READ active NOTIFY activeChanged)
   Q_PROPERTY(bool ended READ ended NOTIFY activeChanged)
-  Q_PROPERTY(QVariantMap hud READ hud NOTIFY hudChanged)
+  // One property per HUD value, each signalled only when it changes: a busy day changes some value
+  // nearly every frame, and a map handed over whole woke every HUD binding and was copied into
+  // JavaScript each time.
+  Q_PROPERTY(QQmlPropertyMap* hud READ hud CONSTANT)
   Q_PROPERTY(QVariantMap flash READ flash NOTIFY flashChanged)
   Q_PROPERTY(QVariantMap look READ look NOTIFY activeChanged)
-  Q_PROPERTY(QVariantList shelf READ shelf NOTIFY stockChanged)
-  Q_PROPERTY(QVariantList stockRow READ stockRow NOTIFY stockChanged)
-  Q_PROPERTY(QVariantList haps READ haps NOTIFY widgetsChanged)
-  Q_PROPERTY(QVariantList groups READ groups NOTIFY widgetsChanged)
-  Q_PROPERTY(QVariantList skills READ skills NOTIFY widgetsChanged)
+  Q_PROPERTY(pirel::app::RowsModel* shelf READ shelf CONSTANT)
+  Q_PROPERTY(pirel::app::RowsModel* stockRow READ stockRow CONSTANT)
+  Q_PROPERTY(pirel::app::RowsModel* haps READ haps CONSTANT)
+  Q_PROPERTY(pirel::app::RowsModel* groups READ groups CONSTANT)
+  Q_PROPERTY(pirel::app::RowsModel* skills READ skills CONSTANT)
   Q_PROPERTY(pirel::app::RoomModel* rooms READ rooms CONSTANT)
   Q_PROPERTY(pirel::app::CrowdModel* crowd READ crowd CONSTANT)
   Q_PROPERTY(double clock READ clock NOTIFY hudChanged)
@@ -53,14 +58,14 @@ class DayBridge : public QObject {
 
   bool active() const { return session_.has_value() && !session_->ended; }
   bool ended() const { return session_.has_value() && session_->ended; }
-  QVariantMap hud() const { return hud_; }
+  QQmlPropertyMap* hud() { return &hud_; }
   QVariantMap flash() const { return flash_; }
   QVariantMap look() const { return look_; }
-  QVariantList shelf() const { return shelf_; }
-  QVariantList stockRow() const { return stockRow_; }
-  QVariantList haps() const { return haps_; }
-  QVariantList groups() const { return groups_; }
-  QVariantList skills() const { return skills_; }
+  RowsModel* shelf() { return &shelf_; }
+  RowsModel* stockRow() { return &stockRow_; }
+  RowsModel* haps() { return &haps_; }
+  RowsModel* groups() { return &groups_; }
+  RowsModel* skills() { return &skills_; }
   RoomModel* rooms() { return &rooms_; }
   CrowdModel* crowd() { return &crowd_; }
   double clock() const { return session_ ? session_->t : 0; }
@@ -126,9 +131,7 @@ class DayBridge : public QObject {
  signals:
   void activeChanged();
   void hudChanged();
-  void stockChanged();
   void flashChanged();
-  void widgetsChanged();
 
  private:
   GameSave* save() const;
@@ -145,8 +148,9 @@ class DayBridge : public QObject {
   std::optional<DaySession> session_;
   RoomModel rooms_;
   CrowdModel crowd_;
-  QVariantMap hud_, flash_, look_;
-  QVariantList shelf_, stockRow_, haps_, groups_, skills_;
+  QQmlPropertyMap hud_;
+  QVariantMap flash_, look_;
+  RowsModel shelf_, stockRow_, haps_, groups_, skills_;
   QString hudKey_, stockKey_, flashKey_, widgetsKey_;
   double ready_[3] = {0, 0, 0};  // egg, sikhye, towel: day clock from which the game is free again
   std::vector<double> boilerTaps_;

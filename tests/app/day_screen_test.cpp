@@ -3,11 +3,13 @@
 #include <cmath>
 #include <functional>
 
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <QQuickItem>
 #include <QTest>
 
+#include "app/bridge/rows_model.hpp"
 #include "app/day/crowd_model.hpp"
 #include "app/day/day_bridge.hpp"
 #include "engine/day/day.hpp"
@@ -664,4 +666,141 @@ void DayScreenTest::towelPadStaysPutFromStartToResult() {
   QVERIFY(d.h.press(QStringLiteral("mg-play")));
   settle(300);
   QCOMPARE(pad->mapToScene(QPointF(0, 0)), before);
+}
+
+// A guest who leaves frees its figure's row and the next guest takes it: a busy day keeps the rows
+// (and the delegates on them) it has rather than making one for every guest.
+void DayScreenTest::crowdRowsAreUsedAgain() {
+  GameSave save = newGameSave("Milo", "ko", 1.7e12);
+  save.story = 4;
+  save.seenTut = true;
+  openUnlockedRooms(save);
+  DaySession s = planDay(save, 7, pirel::test::kPlainDate);
+  s.schedule.clear();
+  CrowdModel crowd;
+  crowd.setView(0, 860, 480, 860);
+  crowd.setBox("lobby", QRectF(6, 6, 468, 150));
+  crowd.reset(save, s);
+  QSignalSpy inserted(&crowd, &QAbstractItemModel::rowsInserted);
+  QSignalSpy removed(&crowd, &QAbstractItemModel::rowsRemoved);
+  QSignalSpy resets(&crowd, &QAbstractItemModel::modelReset);
+
+  auto guestRows = [&] {
+    QList<int> rows;
+    for (int r = 0; r < crowd.rowCount(); ++r) {
+      if (crowd.data(crowd.index(r), CrowdModel::KindRole).toInt() == 0) rows << r;
+    }
+    return rows;
+  };
+  for (int k = 0; k < 5; ++k) spawnGuest(save, s, "solo");
+  crowd.update(s, 1.0 / 60, true);
+  // Staff, the extras who only make the place look busy, and the five guests.
+  const int rows = crowd.rowCount();
+  const qsizetype insertsBefore = inserted.size();
+  QCOMPARE(crowd.guestFigures(), 5);
+  QCOMPARE(guestRows().size(), 5);
+
+  // Two guests go with their bus: their figures fade for 0.6 s, then their rows are free and show
+  // nothing.
+  const Id first = s.custs[0].id, second = s.custs[1].id;
+  s.custs[0].state = s.custs[1].state = GuestState::Gone;
+  crowd.bye(first);
+  crowd.bye(second);
+  for (int f = 0; f < 60; ++f) crowd.update(s, 1.0 / 60, true);
+  QCOMPARE(crowd.guestFigures(), 3);
+  QCOMPARE(crowd.rowCount(), rows);
+  int freeRows = 0;
+  for (int r = 0; r < crowd.rowCount(); ++r) {
+    const QModelIndex at = crowd.index(r);
+    if (crowd.data(at, CrowdModel::KindRole).toInt() >= 0) continue;
+    ++freeRows;
+    QVERIFY(crowd.data(at, CrowdModel::FidRole).toString().isEmpty());
+    QVERIFY(crowd.data(at, CrowdModel::XRole).toDouble() < -500);
+  }
+  QCOMPARE(freeRows, 2);
+  // A free row is no figure: nothing can speak through it.
+  QVERIFY(!crowd.bark(QString(), QStringLiteral("chat"), true));
+  QCOMPARE(crowd.guestFid(static_cast<double>(first)), QString());
+
+  // Three new guests: two take the free rows, one more row is added.
+  std::vector<Id> newcomers;
+  for (int k = 0; k < 3; ++k) newcomers.push_back(spawnGuest(save, s, "solo").id);
+  for (int f = 0; f < 2; ++f) crowd.update(s, 1.0 / 60, true);
+  QCOMPARE(crowd.rowCount(), rows + 1);
+  QCOMPARE(crowd.guestFigures(), 6);
+  for (Id id : newcomers) QVERIFY(!crowd.guestFid(static_cast<double>(id)).isEmpty());
+  QCOMPARE(inserted.size(), insertsBefore + 1);
+  QCOMPARE(removed.size(), 0);
+  QCOMPARE(resets.size(), 0);
+}
+
+// The rows of a small list change in place when the same ids come back; gone ids leave, new ones
+// are added at the end, and only a new order starts the list over.
+void DayScreenTest::rowsModelChangesRowsInPlace() {
+  auto row = [](int id, int n) { return QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("n"), n}}; };
+  struct Case {
+    const char* name;
+    QVariantList before, after;
+    int changed, removed, inserted, resets;
+  };
+  const std::vector<Case> cases{
+      {"a value changes", {row(1, 5), row(2, 7)}, {row(1, 5), row(2, 6)}, 1, 0, 0, 0},
+      {"nothing changes", {row(1, 5), row(2, 7)}, {row(1, 5), row(2, 7)}, 0, 0, 0, 0},
+      {"one leaves, one comes", {row(1, 5), row(2, 7), row(3, 1)}, {row(1, 4), row(3, 1), row(4, 9)}, 1, 1, 1, 0},
+      {"from nothing", {}, {row(1, 5), row(2, 7)}, 0, 0, 1, 0},
+      {"to nothing", {row(1, 5), row(2, 7)}, {}, 0, 2, 0, 0},
+      {"a new order", {row(1, 5), row(2, 7)}, {row(2, 7), row(1, 5)}, 0, 0, 0, 1},
+  };
+  for (const Case& c : cases) {
+    RowsModel model;
+    model.set(c.before);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    model.set(c.after);
+    QVERIFY2(changed.size() == c.changed, c.name);
+    QVERIFY2(removed.size() == c.removed, c.name);
+    QVERIFY2(inserted.size() == c.inserted, c.name);
+    QVERIFY2(resets.size() == c.resets, c.name);
+    QCOMPARE(model.count(), static_cast<int>(c.after.size()));
+    for (int i = 0; i < model.count(); ++i) QCOMPARE(model.data(model.index(i), Qt::UserRole + 1), c.after.at(i));
+  }
+}
+
+// A group's card, the snack bar's stock and a skill button stay the same items while their
+// numbers run: rebuilt on every change, a press in progress on them was lost.
+void DayScreenTest::runningWidgetsKeepTheirItems() {
+  DayRun d;
+  QVERIFY(d.start([](GameSave& s) { s.story = 12; }));
+  d.quiet();
+  groupArrives(d.save(), d.s(), "soccer");
+  QTRY_VERIFY(d.tagged(QStringLiteral("grp-card")));
+  const QPointer<QQuickItem> card = d.tagged(QStringLiteral("grp-card"));
+  const QString ringBefore = card->property("text").toString();
+  QTRY_VERIFY_WITH_TIMEOUT(card && card->property("text").toString() != ringBefore, 4000);
+  QCOMPARE(d.tagged(QStringLiteral("grp-card")), card.data());
+
+  const QPointer<QQuickItem> stock = d.tagged(QStringLiteral("stock"));
+  QVERIFY(stock);
+  const QVariantMap shown = stock->property("modelData").toMap();
+  d.save().stock[shown.value(QStringLiteral("id")).toString().toStdString()] -= 1;
+  QTRY_COMPARE(stock->property("modelData").toMap().value(QStringLiteral("n")).toInt(), shown.value(QStringLiteral("n")).toInt() - 1);
+  QVERIFY(stock);
+
+  const QPointer<QQuickItem> skill = d.tagged(QStringLiteral("skill ready"));
+  QVERIFY(skill);
+  d.h.press(skill);
+  QTRY_VERIFY(!tagsOf(skill).contains(QStringLiteral("ready")));
+  std::function<QQuickItem*(QQuickItem*)> shadeIn = [&](QQuickItem* item) -> QQuickItem* {
+    if (item->objectName() == QLatin1String("skill-cd")) return item;
+    for (QQuickItem* c : item->childItems()) {
+      if (QQuickItem* found = shadeIn(c)) return found;
+    }
+    return nullptr;
+  };
+  const QPointer<QQuickItem> shade = shadeIn(skill);
+  QVERIFY(shade);
+  const double tall = shade->height();
+  QTRY_VERIFY(skill && shade && shade->height() < tall);
 }

@@ -24,4 +24,7 @@ class DayScreenTest : public QObject {
   void flashMissionOverlaysWithoutMovingTheScene();
   void requestBubblesStayClearOfRoomNamesAndWindowEdges();
   void towelPadStaysPutFromStartToResult();
+  void crowdRowsAreUsedAgain();
+  void rowsModelChangesRowsInPlace();
+  void runningWidgetsKeepTheirItems();
 };

@@ -139,7 +139,7 @@ Rectangle {
             Row {
                 objectName: "skills"
                 property string tags: "skills"
-                visible: Day.skills.length > 0
+                visible: Day.skills.count > 0
                 spacing: 4
                 Repeater {
                     model: Day.skills
