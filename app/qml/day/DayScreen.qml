@@ -69,29 +69,41 @@ Item {
     NumberAnimation { id: scrollAnim; target: scene; property: "contentY"; duration: 300; easing.type: Easing.OutCubic }
     // Speech bubbles and name labels are flavour: one that would lie over a request bubble, a room's
     // name row, another one already shown or outside the visible part of the scene stays hidden.
-    // Request bubbles always show; the nearer figures' speech wins.
+    // Request bubbles always show; the nearer figures' speech wins. Figures are children of the
+    // sprite layer and never scaled, so their parts are placed by adding offsets (no mapping), and
+    // only figures near the view are measured: a busy day has a hundred and more.
     function declutter() {
-        const taken = []
-        const overlaps = (r) => taken.some(t => r.x < t.x + t.width && t.x < r.x + r.width && r.y < t.y + t.height && t.y < r.y + r.height)
-        const figs = []
-        for (let i = 0; i < npcLayer.children.length; ++i) {
-            const f = npcLayer.children[i]
-            if (f.fid === undefined || !f.visible) continue
-            figs.push(f)
-            if (f.req !== "") taken.push(f.bubbleItem.mapToItem(npcLayer, -2, -2, f.bubbleItem.width + 4, f.bubbleItem.height + 4))
-        }
-        for (const tile of floors.tiles()) taken.push(tile.mapToItem(npcLayer, 0, 0, tile.width, 28))
-        figs.sort((a, b) => b.z - a.z)
         const top = scene.contentY, bottom = scene.contentY + scene.height
-        for (const f of figs) {
-            for (const [item, flag] of [[f.sayItem, "sayShown"], [f.labelItem, "labelShown"]]) {
-                const wanted = item === f.sayItem ? f.say !== "" : f.label !== ""
-                if (!wanted) { f[flag] = true; continue }
-                const r = item.mapToItem(npcLayer, 0, 0, item.width, item.height)
-                const ok = r.y >= top && r.y + r.height <= bottom && !overlaps(r)
-                f[flag] = ok
-                if (ok) taken.push(r)
+        const taken = tileHeads.slice()
+        const overlaps = (r) => taken.some(t => r.x < t.x + t.width && t.x < r.x + r.width && r.y < t.y + t.height && t.y < r.y + r.height)
+        const near = []
+        const kids = npcLayer.children
+        for (let i = 0; i < kids.length; ++i) {
+            const f = kids[i]
+            if (f.fid === undefined || !f.visible) continue
+            // A figure this far out has its speech and label wholly out of view.
+            if (f.y > bottom + 40 || f.y + f.height + 40 < top) {
+                if (f.say !== "") f.sayShown = false
+                if (f.label !== "") f.labelShown = false
+                continue
             }
+            near.push(f)
+            if (f.req !== "") {
+                const b = f.bubbleItem
+                taken.push({ x: f.x + b.x - 2, y: f.y + b.y - 2, width: b.width + 4, height: b.height + 4 })
+            }
+        }
+        near.sort((a, b) => b.z - a.z)
+        const place = (f, item, wanted) => {
+            if (!wanted) return true
+            const r = { x: f.x + item.x, y: f.y + item.y, width: item.width, height: item.height }
+            const ok = r.y >= top && r.y + r.height <= bottom && !overlaps(r)
+            if (ok) taken.push(r)
+            return ok
+        }
+        for (const f of near) {
+            f.sayShown = place(f, f.sayItem, f.say !== "")
+            f.labelShown = place(f, f.labelItem, f.label !== "")
         }
     }
 
@@ -102,13 +114,19 @@ Item {
         Day.setView(scene.contentY, scene.height, npcLayer.width, Kit.screenLayer ? Kit.screenLayer.height : height)
     }
 
+    // The rooms' name rows in the sprite layer, kept by placeBoxes for the declutter pass.
+    property var tileHeads: []
+
     function placeBoxes() {
         const l = lobby.mapToItem(npcLayer, 0, 0, lobby.width, lobby.height)
         Day.setBox("lobby", l.x, l.y, l.width, l.height)
+        const heads = []
         for (const tile of floors.tiles()) {
             const r = tile.mapToItem(npcLayer, 0, 0, tile.width, tile.height)
             Day.setBox(tile.roomId, r.x, r.y, r.width, r.height)
+            heads.push({ x: r.x, y: r.y, width: r.width, height: 28 })
         }
+        tileHeads = heads
         for (const [name, item] of [["snack", bar.snackButton], ["wash", bar.washButton], ["boiler", bar.boilerButton]]) {
             const r = item.mapToItem(npcLayer, 0, 0, item.width, item.height)
             Day.setBox(name, r.x, Math.min(r.y, npcLayer.height - 40), r.width, 40)
@@ -312,159 +330,25 @@ Item {
                     topPadding: 6
                     bottomPadding: 16
 
-                    Rectangle {
+                    Lobby {
                         id: lobby
-                        objectName: "lobby"
-                        property string tags: "lobby" + (look.market ? " market" : "")
                         width: parent.width - 12
                         x: 6
-                        height: 150
-                        radius: 14
-                        color: "#e9cfa6"
-                        clip: true
-                        Img { anchors.fill: parent; name: "lobby_counter"; fillMode: Image.PreserveAspectCrop }
-                        Rectangle {
-                            id: signBox
-                            objectName: "lobby-sign"
-                            property string tags: "lobby-sign"
-                            anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: 6 }
-                            width: signText.implicitWidth + 20
-                            height: 28
-                            radius: 10
-                            color: Kit.navy
-                            Text {
-                                id: signText
-                                anchors.centerIn: parent
-                                text: "♨ " + T.t("app.short") + " · " + T.t("room.lobby")
-                                color: Kit.paleGold
-                                font.family: T.display; font.weight: T.displayWeight
-                                font.pixelSize: 15
-                            }
-                        }
-                        Item { objectName: "lobby-in"; property string tags: "lobby-in"; x: 0; width: parent.width * 0.3; height: parent.height }
-                        Item { objectName: "lobby-door"; property string tags: "lobby-door"; x: parent.width * 0.3; width: parent.width * 0.4; height: parent.height }
-                        Item { objectName: "lobby-out"; property string tags: "lobby-out"; x: parent.width * 0.7; width: parent.width * 0.3; height: parent.height }
-                        // The snack shelf fills the corner left of the sign and wraps there, never
-                        // running across it.
-                        Flow {
-                            id: shelf
-                            objectName: "shelf"
-                            property string tags: "shelf"
-                            visible: Day.shelf.length > 0
-                            anchors { left: parent.left; top: parent.top; margins: 8 }
-                            width: Math.max(48, (parent.width - signBox.width) / 2 - 14)
-                            spacing: 4
-                            Accessible.name: T.t("shelf.title")
-                            Repeater {
-                                model: Day.shelf
-                                Row {
-                                    required property var modelData
-                                    objectName: "shelf-it"
-                                    property string tags: "shelf-it" + (modelData.n <= 0 ? " empty" : "")
-                                    Img { name: "it_" + modelData.id; width: 20; height: 20 }
-                                    Text { text: modelData.n; font.pixelSize: 12; color: Kit.navy }
-                                }
-                            }
-                        }
-                        Row {
-                            objectName: "season-garland"
-                            property string tags: "season-garland sg-" + look.festival.split("|")[0]
-                            visible: look.festival !== ""
-                            anchors { right: parent.right; top: parent.top; margins: 8 }
-                            Repeater {
-                                model: look.festival !== "" ? 7 : 0
-                                Text { text: look.festival.split("|")[1]; font.pixelSize: 14 }
-                            }
-                        }
                     }
 
-                    Repeater {
+                    Floors {
                         id: floors
-                        model: [1, 2, 3, 4]
-                        function tiles() {
-                            const out = []
-                            for (let i = 0; i < count; ++i) {
-                                const f = itemAt(i)
-                                if (f) for (const t of f.tiles()) out.push(t)
-                            }
-                            return out
-                        }
-                        Column {
-                            id: floorBlock
-                            required property int modelData
-                            readonly property int rooms: look.floors ? look.floors[modelData - 1] : 0
-                            visible: rooms > 0 || modelData <= 2
-                            width: sceneColumn.width
-                            spacing: 4
-                            function tiles() {
-                                const out = []
-                                for (let i = 0; i < grid.children.length; ++i) {
-                                    const c = grid.children[i]
-                                    if (c.roomId !== undefined && c.visible) out.push(c)
-                                }
-                                return out
-                            }
-                            Text {
-                                objectName: "floor-t"
-                                property string tags: "floor-t" + (floorBlock.modelData === 4 ? " f4" : "")
-                                x: 10
-                                textFormat: Text.RichText
-                                text: Kit.displayText(T.t("room.floor" + floorBlock.modelData), font.pixelSize)
-                                font.family: T.display; font.weight: T.displayWeight
-                                font.pixelSize: 16
-                                color: hud.night ? Kit.cream : Kit.wood
-                            }
-                            Grid {
-                                id: grid
-                                objectName: "grid"
-                                // Two columns also on a narrow window, where three would leave the
-                                // room names a letter or two.
-                                readonly property bool two: look.twoCols || scene.width < 420
-                                property string tags: "grid" + (look.twoCols ? " cols-2" : "")
-                                x: 6
-                                columns: two ? 2 : 3
-                                spacing: 6
-                                readonly property real cell: (sceneColumn.width - 12 - (columns - 1) * spacing) / columns
-                                Repeater {
-                                    model: Day.rooms
-                                    RoomTile {
-                                        visible: floor === floorBlock.modelData
-                                        width: visible ? grid.cell : 0
-                                        height: visible ? grid.cell * 0.92 : 0
-                                        screen: game
-                                    }
-                                }
-                            }
-                        }
+                        screen: game
+                        width: sceneColumn.width
+                        narrow: scene.width < 420
                     }
                 }
 
-                Item {
+                SpriteLayer {
                     id: npcLayer
-                    objectName: "npc-layer"
-                    property string tags: "npc-layer"
+                    screen: game
                     width: sceneColumn.width
                     height: sceneColumn.height
-                    Repeater {
-                        model: Day.crowd
-                        Figure { screen: game }
-                    }
-                    Repeater {
-                        model: Day.haps
-                        PressButton {
-                            required property var modelData
-                            tags: "hap hk-" + modelData.k + " on-" + modelData.on
-                            text: modelData.icon + " " + T.t("hap." + modelData.k + ".btn") + (modelData.need > 1 ? " " + Math.min(modelData.taps, modelData.need) + "/" + modelData.need : "")
-                            fontSize: 13
-                            implicitHeight: 34
-                            variant: "primary"
-                            z: 300000
-                            x: game.hapPlace(modelData).x
-                            y: game.hapPlace(modelData).y
-                            onActivated: if (Day.tapHappening(modelData.id)) Kit.vibrate(10)
-                        }
-                    }
-                    Item { id: drops; anchors.fill: parent; z: 310000 }
                 }
 
                 // The group check-in cards sit at the lobby's foot above the sprites: waiting
@@ -517,32 +401,19 @@ Item {
         enabled: false
     }
 
-    function hapPlace(h) {
-        const box = h.room !== "" ? floors.tiles().find(t => t.roomId === h.room) : null
-        if (box) {
-            const r = box.mapToItem(npcLayer, 0, 0, box.width, box.height)
-            return { x: r.x + 6, y: r.y + r.height * 0.3 }
-        }
-        return { x: lobby.x + lobby.width * 0.35, y: lobby.y + 40 }
-    }
 
 
     // ---- anchors and helpers for the feedback -----------------------------------------------------
 
     readonly property Item moneyChip: hudBox.moneyChip
+    readonly property Item trustChip: hudBox.trustChip
     readonly property Item goalItem: hudBox.goalItem
     readonly property Item flashItem: hudBox.flashItem
     readonly property Item lobbyItem: lobby
     readonly property Item sceneContent: scene.contentItem
     readonly property Item washButton: bar.washButton
 
-    function findChildByFid(fid) {
-        for (let i = 0; i < npcLayer.children.length; ++i) {
-            const c = npcLayer.children[i]
-            if (c.fid === fid) return c
-        }
-        return null
-    }
+    function findChildByFid(fid) { return npcLayer.findChildByFid(fid) }
 
     function tileOf(room) {
         return floors.tiles().find(t => t.roomId === room) || null
@@ -572,7 +443,7 @@ Item {
     Connections {
         target: Day.crowd
         function onEffect(fid, kind, count) {
-            const at = fid === "shelf" ? (Day.shelf.length > 0 ? shelf : lobby) : game.findChildByFid(fid)
+            const at = fid === "shelf" ? (Day.shelf.count > 0 ? lobby.shelfItem : lobby) : game.findChildByFid(fid)
             if (at) Kit.burst(at, kind, count)
         }
         function onSound(name) { Kit.sound(name) }
@@ -602,54 +473,8 @@ Item {
         }
     }
 
-    readonly property var dropPictures: ({ coin: "it_coin", heart: "it_heart", egg: "ee_goldegg", wallet: "it_ledger" })
-    function placeDrop(e) {
-        const t = tileOf(e.room)
-        if (!t) return
-        const r = t.mapToItem(npcLayer, 0, 0, t.width, t.height)
-        const x = Math.max(8, Math.min(npcLayer.width - 48, r.x + r.width * (0.16 + 0.68 * e.fx)))
-        const y = r.y + r.height * (0.5 + 0.4 * e.fy)
-        dropComponent.createObject(drops, { x: x, y: y - 20, kind: e.kind, value: e.value })
-    }
+    function placeDrop(e) { npcLayer.placeDrop(e) }
 
-    Component {
-        id: dropComponent
-        Item {
-            id: drop
-            property string kind
-            property int value
-            property bool taken: false
-            objectName: "drop-item"
-            property string tags: "drop-item k-" + kind + (fading ? " fade" : "")
-            property bool fading: false
-            width: 30
-            height: 30
-            activeFocusOnTab: true
-            FocusRing {}
-            Accessible.role: Accessible.Button
-            Accessible.name: T.t("drop." + kind)
-            Img { anchors.fill: parent; name: game.dropPictures[drop.kind] || "" }
-            opacity: fading ? 0 : 1
-            Behavior on opacity { NumberAnimation { duration: Kit.dur(400) } }
-            Timer { interval: 7000; running: true; onTriggered: { drop.fading = true; gone.start() } }
-            Timer { id: gone; interval: 400; onTriggered: drop.destroy() }
-            function take() {
-                if (taken) return
-                taken = true
-                const got = Day.dropReward(kind, value)
-                if (got < 0) return
-                Kit.vibrate(10)
-                Kit.burst(drop, kind === "heart" ? "heart" : "gold", 8)
-                const text = kind === "coin" ? "+" + T.number(got) : kind === "heart" ? "♥ +1" : kind === "egg" ? T.t("item.egg") + " +5" : T.t("fx.wallet")
-                Kit.floatText(drop, text, "gold")
-                if (kind === "coin" || kind === "wallet") Kit.flyIcons(drop, game.moneyChip, "it_coin", 2)
-                if (kind === "heart") Kit.flyIcons(drop, hudBox.trustChip, "it_heart", 1)
-                drop.destroy()
-            }
-            MouseArea { anchors.fill: parent; onPressed: drop.take() }
-            Keys.onPressed: (e) => { if (e.key === Qt.Key_Return || e.key === Qt.Key_Enter || e.key === Qt.Key_Space) { e.accepted = true; drop.take() } }
-        }
-    }
 
     property DayFeedback feedback: DayFeedback { screen: game }
 

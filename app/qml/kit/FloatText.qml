@@ -8,7 +8,6 @@ OutlinedText {
     property real cx
     property real anchorTop
     property string kind
-    property real rise: 0
 
     objectName: "float-text"
     property string tags: "float-text" + (kind ? " " + kind : "")
@@ -26,21 +25,17 @@ OutlinedText {
     // The centre is placed from an estimate of the width; the drawn text never leaves the window.
     x: parent ? Math.max(8, Math.min(parent.width - width - 8, cx - width / 2)) : cx - width / 2
     y: anchorTop - height / 2 - rise
-    opacity: 0
-    scale: 0.8
+    // The pop (0.165 s) and the drift away (0.935 s), each eased from 0 to 1 by one animation.
+    property real pop: 0
+    property real away: 0
+    opacity: pop - away
+    scale: 0.8 + 0.3 * pop - 0.1 * away
+    readonly property real rise: height * (0.7 * pop + 1.2 * away)
 
     SequentialAnimation {
         running: true
-        ParallelAnimation {
-            NumberAnimation { target: ft; property: "opacity"; to: 1; duration: Kit.dur(165); easing.type: Easing.OutCubic }
-            NumberAnimation { target: ft; property: "scale"; to: 1.1; duration: Kit.dur(165); easing.type: Easing.OutCubic }
-            NumberAnimation { target: ft; property: "rise"; to: ft.height * 0.7; duration: Kit.dur(165); easing.type: Easing.OutCubic }
-        }
-        ParallelAnimation {
-            NumberAnimation { target: ft; property: "opacity"; to: 0; duration: Kit.dur(935); easing.type: Easing.OutCubic }
-            NumberAnimation { target: ft; property: "scale"; to: 1; duration: Kit.dur(935); easing.type: Easing.OutCubic }
-            NumberAnimation { target: ft; property: "rise"; to: ft.height * 1.9; duration: Kit.dur(935); easing.type: Easing.OutCubic }
-        }
+        NumberAnimation { target: ft; property: "pop"; from: 0; to: 1; duration: Kit.dur(165); easing.type: Easing.OutCubic }
+        NumberAnimation { target: ft; property: "away"; from: 0; to: 1; duration: Kit.dur(935); easing.type: Easing.OutCubic }
     }
     Timer { interval: 1100; running: true; onTriggered: ft.destroy() }
 }

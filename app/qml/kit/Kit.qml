@@ -38,6 +38,7 @@ QtObject {
     // The host's Platform services (pictures, vibration, reduced motion), set by the window.
     property QtObject platform: null
     property bool reducedMotion: false
+    readonly property string emojiFace: "Noto Color Emoji"
     property bool vibeOn: true
 
     readonly property int guardMs: 350
@@ -294,17 +295,19 @@ QtObject {
 
     function burst(element, kind, count) {
         const r = rectOf(element)
-        if (!r) return
-        const n = count === undefined ? 8 : count
+        if (!r) return null
+        const n = Math.min(24, count === undefined ? 8 : count)
+        const angles = [], distances = []
         for (let i = 0; i < n; ++i) {
-            part("Particle.qml").createObject(fxLayer, {
-                kind: kind || "sparkle",
-                sx: r.x + r.width / 2, sy: r.y + r.height / 2,
-                angle: 2 * Math.PI * i / n + Math.random() * 0.5,
-                distance: 28 + Math.random() * 30,
-                duration: 520 + Math.random() * 200
-            })
+            angles.push(2 * Math.PI * i / n + Math.random() * 0.5)
+            distances.push(28 + Math.random() * 30)
         }
+        return part("Burst.qml").createObject(fxLayer, {
+            kind: kind || "sparkle",
+            sx: r.x + r.width / 2, sy: r.y + r.height / 2,
+            angles: angles, distances: distances,
+            duration: 520 + Math.random() * 200
+        })
     }
 
     readonly property var confettiColours: ["#F2A541", "#FFD58A", "#2A9D8F", "#E76F51", "#FFF4E0", "#9AD1D4"]
