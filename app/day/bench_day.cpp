@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -147,6 +148,11 @@ int runDayBench(QQuickWindow& window, QQmlEngine& engine, Host& host, double sec
     const auto synced = syncDone == Clock::time_point{} ? end : syncDone;
     logic.push_back(ms(synced - start));
     render.push_back(ms((renderDone == Clock::time_point{} ? end : renderDone) - synced));
+  }
+  // Every frame's times, for finding which frames are slow and why (with a profiler's timeline).
+  if (const char* dump = std::getenv("PIREL_BENCH_FRAMES")) {
+    std::ofstream out(dump);
+    for (std::size_t i = 0; i < logicCpu.size(); ++i) out << i << ' ' << logicCpu[i] << ' ' << logic[i] << ' ' << render[i] << '\n';
   }
   std::printf("logic p50 %.2f p95 %.2f p99 %.2f ms\n", percentile(logic, 0.5), percentile(logic, 0.95), percentile(logic, 0.99));
   std::printf("logic_cpu p50 %.2f p95 %.2f p99 %.2f ms\n", percentile(logicCpu, 0.5), percentile(logicCpu, 0.95), percentile(logicCpu, 0.99));
