@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QResource>
 
 #include "engine/content/images.hpp"
 
@@ -22,7 +23,15 @@ QString packagedImageUrl(const QString& name) {
 bool registerPackagedFonts() {
   bool ok = true;
   for (const char* file : {":/assets/fonts/Jua-Regular.ttf", ":/assets/fonts/GowunDodum-Regular.ttf"}) {
-    if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0) ok = false;
+    const QString name = QString::fromLatin1(file);
+    // Stored uncompressed, a font is handed over where it lies in the program: the font database
+    // and FreeType share those bytes rather than each reading its own copy.
+    const QResource stored(name);
+    const int id = stored.isValid() && stored.compressionAlgorithm() == QResource::NoCompression
+                       ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                             reinterpret_cast<const char*>(stored.data()), static_cast<qsizetype>(stored.size())))
+                       : QFontDatabase::addApplicationFont(name);
+    if (id < 0) ok = false;
   }
   return ok;
 }
