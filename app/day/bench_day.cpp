@@ -7,10 +7,12 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <ctime>
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
 #include <QQmlComponent>
@@ -128,7 +130,14 @@ int runDayBench(QQuickWindow& window, QQmlEngine& engine, Host& host, double sec
   const double dt = 1.0 / 60;
   const int frames = std::max(1, static_cast<int>(seconds * 60));
   std::size_t type = 0;
+  // Frames come at the display's 60 per second, with the event loop's turn between them as in the
+  // game: timers fire and destroyed items are deleted. Without that turn, every floating text and
+  // burst of the run stayed alive, and the frames and the memory measured a pile-up no player sees.
+  const auto period = std::chrono::microseconds(16667);
+  auto due = Clock::now();
   for (int f = 0; f < frames; ++f) {
+    std::this_thread::sleep_until(due);
+    due += period;
     // Keep about 120 guests in the house.
     int live = 0;
     for (const Guest& g : s.custs) live += g.gone() ? 0 : 1;
@@ -138,6 +147,8 @@ int runDayBench(QQuickWindow& window, QQmlEngine& engine, Host& host, double sec
     }
     const auto start = Clock::now();
     const double startCpu = threadCpuMs();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
     botAct(bot, save, s, dt);
     QMetaObject::invokeMethod(screen, "frame", Q_ARG(QVariant, dt));
     syncDone = renderDone = Clock::time_point{};
