@@ -79,6 +79,27 @@ struct DayRun {
   QQuickItem* tagged(const QString& tags) { return findTagged(h.window()->contentItem(), tags.split(QLatin1Char(' '))); }
 };
 
+// The crowd on its own, without the screen, on a day with nothing scheduled: boxes stand where the
+// lobby and the tiles would.
+struct CrowdDay {
+  GameSave save = newGameSave("Milo", "ko", 1.7e12);
+  DaySession s;
+  CrowdModel crowd;
+  CrowdDay() {
+    save.story = 4;
+    save.seenTut = true;
+    openUnlockedRooms(save);
+    s = planDay(save, 7, pirel::test::kPlainDate);
+    s.schedule.clear();
+    crowd.setView(0, 860, 480, 860);
+    crowd.setBox("lobby", QRectF(6, 6, 468, 150));
+    crowd.reset(save, s);
+    for (std::size_t i = 0; i < s.open.size(); ++i) {
+      crowd.setBox(std::string(s.open[i]), QRectF(6 + 156 * static_cast<double>(i % 3), 180 + 150 * static_cast<double>(i / 3), 150, 140));
+    }
+  }
+};
+
 }  // namespace
 
 void DayScreenTest::startDayShowsItsRooms() {
@@ -485,19 +506,10 @@ void DayScreenTest::eventWidgetsComeAndGo() {
 
 // The crowd on its own, without the screen: boxes stand where tiles would.
 void DayScreenTest::crowdReactsChatsAndEmotes() {
-  GameSave save = newGameSave("Milo", "ko", 1.7e12);
-  save.story = 4;
-  save.seenTut = true;
-  openUnlockedRooms(save);
-  DaySession s = planDay(save, 7, pirel::test::kPlainDate);
-  s.schedule.clear();
-  CrowdModel crowd;
-  crowd.setView(0, 860, 480, 860);
-  crowd.setBox("lobby", QRectF(6, 6, 468, 150));
-  crowd.reset(save, s);
-  for (std::size_t i = 0; i < s.open.size(); ++i) {
-    crowd.setBox(std::string(s.open[i]), QRectF(6 + 156 * static_cast<double>(i % 3), 180 + 150 * static_cast<double>(i / 3), 150, 140));
-  }
+  CrowdDay day;
+  GameSave& save = day.save;
+  DaySession& s = day.s;
+  CrowdModel& crowd = day.crowd;
   QSignalSpy effects(&crowd, &CrowdModel::effect);
 
   // A guest in a far too hot bath complains every time, and steams.
@@ -671,16 +683,10 @@ void DayScreenTest::towelPadStaysPutFromStartToResult() {
 // A guest who leaves frees its figure's row and the next guest takes it: a busy day keeps the rows
 // (and the delegates on them) it has rather than making one for every guest.
 void DayScreenTest::crowdRowsAreUsedAgain() {
-  GameSave save = newGameSave("Milo", "ko", 1.7e12);
-  save.story = 4;
-  save.seenTut = true;
-  openUnlockedRooms(save);
-  DaySession s = planDay(save, 7, pirel::test::kPlainDate);
-  s.schedule.clear();
-  CrowdModel crowd;
-  crowd.setView(0, 860, 480, 860);
-  crowd.setBox("lobby", QRectF(6, 6, 468, 150));
-  crowd.reset(save, s);
+  CrowdDay day;
+  GameSave& save = day.save;
+  DaySession& s = day.s;
+  CrowdModel& crowd = day.crowd;
   QSignalSpy inserted(&crowd, &QAbstractItemModel::rowsInserted);
   QSignalSpy removed(&crowd, &QAbstractItemModel::rowsRemoved);
   QSignalSpy resets(&crowd, &QAbstractItemModel::modelReset);
