@@ -127,6 +127,24 @@ int runDayBench(QQuickWindow& window, QQmlEngine& engine, Host& host, double sec
   QObject::connect(&window, &QQuickWindow::afterRendering, &window, [&] { renderDone = Clock::now(); }, Qt::DirectConnection);
 
   std::vector<double> logic, render, logicCpu;
+  // The event loop's turn also draws the window when an update is due; that drawing belongs to the
+  // frame's drawing, which the grab measures, so it is taken out of the frame's logic.
+  bool inEventTurn = false;
+  struct Span {
+    double wallMs = 0, cpuMs = 0;
+  } turnRender;
+  Clock::time_point renderStart{};
+  double renderStartCpu = 0;
+  QObject::connect(&window, &QQuickWindow::beforeRendering, &window, [&] {
+    if (!inEventTurn) return;
+    renderStart = Clock::now();
+    renderStartCpu = threadCpuMs();
+  }, Qt::DirectConnection);
+  QObject::connect(&window, &QQuickWindow::afterRendering, &window, [&] {
+    if (!inEventTurn) return;
+    turnRender.wallMs += ms(Clock::now() - renderStart);
+    turnRender.cpuMs += threadCpuMs() - renderStartCpu;
+  }, Qt::DirectConnection);
   const double dt = 1.0 / 60;
   const int frames = std::max(1, static_cast<int>(seconds * 60));
   std::size_t type = 0;
@@ -148,16 +166,19 @@ int runDayBench(QQuickWindow& window, QQmlEngine& engine, Host& host, double sec
     const auto start = Clock::now();
     const double startCpu = threadCpuMs();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    inEventTurn = true;
+    turnRender = {};
     QCoreApplication::processEvents();
+    inEventTurn = false;
     botAct(bot, save, s, dt);
     QMetaObject::invokeMethod(screen, "frame", Q_ARG(QVariant, dt));
     syncDone = renderDone = Clock::time_point{};
     syncCpu = -1;
     window.grabWindow();
     const auto end = Clock::now();
-    logicCpu.push_back((syncCpu >= 0 ? syncCpu : threadCpuMs()) - startCpu);
+    logicCpu.push_back((syncCpu >= 0 ? syncCpu : threadCpuMs()) - startCpu - turnRender.cpuMs);
     const auto synced = syncDone == Clock::time_point{} ? end : syncDone;
-    logic.push_back(ms(synced - start));
+    logic.push_back(ms(synced - start) - turnRender.wallMs);
     render.push_back(ms((renderDone == Clock::time_point{} ? end : renderDone) - synced));
   }
   // Every frame's times, for finding which frames are slow and why (with a profiler's timeline).
