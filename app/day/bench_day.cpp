@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iomanip>
 #include <memory>
 #include <string>
 #include <thread>
@@ -127,6 +128,8 @@ int runDayBench(QQuickWindow& window, QQmlEngine& engine, Host& host, double sec
   QObject::connect(&window, &QQuickWindow::afterRendering, &window, [&] { renderDone = Clock::now(); }, Qt::DirectConnection);
 
   std::vector<double> logic, render, logicCpu;
+  // When each frame began on the monotonic clock, to line the dump up with a profiler's samples.
+  std::vector<double> began;
   // The event loop's turn also draws the window when an update is due; that drawing belongs to the
   // frame's drawing, which the grab measures, so it is taken out of the frame's logic.
   bool inEventTurn = false;
@@ -165,6 +168,9 @@ int runDayBench(QQuickWindow& window, QQmlEngine& engine, Host& host, double sec
     }
     const auto start = Clock::now();
     const double startCpu = threadCpuMs();
+    timespec mono{};
+    clock_gettime(CLOCK_MONOTONIC, &mono);
+    began.push_back(static_cast<double>(mono.tv_sec) + static_cast<double>(mono.tv_nsec) / 1e9);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     inEventTurn = true;
     turnRender = {};
@@ -184,7 +190,10 @@ int runDayBench(QQuickWindow& window, QQmlEngine& engine, Host& host, double sec
   // Every frame's times, for finding which frames are slow and why (with a profiler's timeline).
   if (const char* dump = std::getenv("PIREL_BENCH_FRAMES")) {
     std::ofstream out(dump);
-    for (std::size_t i = 0; i < logicCpu.size(); ++i) out << i << ' ' << logicCpu[i] << ' ' << logic[i] << ' ' << render[i] << '\n';
+    for (std::size_t i = 0; i < logicCpu.size(); ++i) {
+      out << i << ' ' << logicCpu[i] << ' ' << logic[i] << ' ' << render[i] << ' ';
+      out << std::fixed << std::setprecision(6) << began[i] << std::defaultfloat << '\n';
+    }
   }
   std::printf("logic p50 %.2f p95 %.2f p99 %.2f ms\n", percentile(logic, 0.5), percentile(logic, 0.95), percentile(logic, 0.99));
   std::printf("logic_cpu p50 %.2f p95 %.2f p99 %.2f ms\n", percentile(logicCpu, 0.5), percentile(logicCpu, 0.95), percentile(logicCpu, 0.99));
