@@ -30,25 +30,36 @@ void RowsModel::set(const QVariantList& rows) {
     rows_.removeAt(i);
     endRemoveRows();
   }
-  // What is left must be the new list's first rows, in order; otherwise start over.
-  bool inOrder = rows_.size() <= rows.size();
-  for (int i = 0; inOrder && i < count(); ++i) inOrder = idOf(rows_.at(i)) == idOf(rows.at(i));
-  if (!inOrder) {
-    beginResetModel();
-    rows_ = rows;
-    endResetModel();
-    if (count() != before) emit countChanged();
-    return;
-  }
-  for (int i = 0; i < count(); ++i) {
-    if (rows_.at(i) == rows.at(i)) continue;
-    rows_[i] = rows.at(i);
-    emit dataChanged(index(i), index(i));
-  }
-  if (rows.size() > rows_.size()) {
-    beginInsertRows({}, count(), static_cast<int>(rows.size()) - 1);
-    for (qsizetype i = rows_.size(); i < rows.size(); ++i) rows_.append(rows.at(i));
-    endInsertRows();
+  // Then row by row: a row already there but further down moves up (its delegate goes with it), a
+  // new one is put in its place, and one whose values changed is signalled. The snack bar's stock
+  // is ordered by what is left, so its order changes as the day sells.
+  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+    const QVariant& row = rows.at(i);
+    const QVariant id = idOf(row);
+    if (i < count() && idOf(rows_.at(i)) == id) {
+      if (rows_.at(i) != row) {
+        rows_[i] = row;
+        emit dataChanged(index(i), index(i));
+      }
+      continue;
+    }
+    int from = -1;
+    for (int j = i + 1; j < count() && from < 0; ++j) {
+      if (idOf(rows_.at(j)) == id) from = j;
+    }
+    if (from < 0) {
+      beginInsertRows({}, i, i);
+      rows_.insert(i, row);
+      endInsertRows();
+      continue;
+    }
+    beginMoveRows({}, from, from, {}, i);
+    rows_.move(from, i);
+    endMoveRows();
+    if (rows_.at(i) != row) {
+      rows_[i] = row;
+      emit dataChanged(index(i), index(i));
+    }
   }
   if (count() != before) emit countChanged();
 }

@@ -24,8 +24,9 @@ class RowsModel : public QAbstractListModel {
 
   int count() const { return static_cast<int>(rows_.size()); }
   const QVariantList& rows() const { return rows_; }
-  // Takes the new rows: rows whose `id` is gone are removed, the rows that stay change in place and
-  // new ones are added at the end; any other reordering resets the list.
+  // Takes the new rows: rows whose `id` is gone are removed, the rows that stay change in place
+  // (moved, if the order changed) and new ones are inserted where they stand. The list is never
+  // reset, so no delegate is rebuilt for a row that stays.
   void set(const QVariantList& rows);
 
  signals:
