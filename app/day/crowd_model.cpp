@@ -19,6 +19,15 @@ using crowd::fromView;
 
 namespace {
 
+// How many depth steps a walking figure goes before it is restacked.
+constexpr int kWalkDepthStep = 4;
+// How many depth steps one band of the sprite layer holds (20 steps are 120 px of a guest's walk).
+constexpr int kBandDepth = 20;
+// The raise of a figure with a request bubble (above all others) or with speech (above the silent).
+constexpr int kRaiseReq = 100000, kRaiseSay = 50000;
+// Beyond the band drawn every frame, how far out a figure is still drawn.
+constexpr double kAwayMargin = 100;
+
 std::string_view poseOf(std::string_view room) {
   static constexpr std::array<std::string_view, 5> bath{"hot", "cold", "outdoor", "pool", "skyspa"};
   static constexpr std::array<std::string_view, 3> lie{"sleep", "massage", "scrub"};
@@ -30,6 +39,16 @@ std::string_view poseOf(std::string_view room) {
   return {};
 }
 
+// The picture's flags, read from the figure's tags as the delegate read them.
+int lookOf(const QString& tags) {
+  int look = 0;
+  if (tags.contains(QLatin1String(" fume"))) look |= CrowdModel::Fume;
+  if (tags.contains(QLatin1String(" lie"))) look |= CrowdModel::Lie;
+  if (tags.contains(QLatin1String(" bye"))) look |= CrowdModel::Bye;
+  if (tags.contains(QLatin1String(" hat"))) look |= CrowdModel::Hat;
+  return look;
+}
+
 }  // namespace
 
 int CrowdModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : static_cast<int>(figs_.size()); }
@@ -38,7 +57,7 @@ QHash<int, QByteArray> CrowdModel::roleNames() const {
   return {{FidRole, "fid"},   {GidRole, "gid"},         {KindRole, "kind"},     {PicRole, "pic"},     {XRole, "fx"},
           {YRole, "fy"},      {ZRole, "fz"},            {FlipRole, "flip"},     {TagsRole, "ftags"},  {ReqRole, "req"},
           {MoreRole, "more"}, {ChainRole, "chain"},     {ProgressRole, "progress"}, {UrgentRole, "urgent"},
-          {SayRole, "say"},   {EmoteRole, "emote"},     {LabelRole, "label"}};
+          {SayRole, "say"},   {EmoteRole, "emote"},     {LabelRole, "label"},   {LookRole, "look"}};
 }
 
 QVariant CrowdModel::data(const QModelIndex& index, int role) const {
@@ -63,6 +82,7 @@ QVariant CrowdModel::data(const QModelIndex& index, int role) const {
     case SayRole: return s.say;
     case EmoteRole: return s.emote;
     case LabelRole: return f.label;
+    case LookRole: return s.look;
     default: return {};
   }
 }
@@ -71,6 +91,7 @@ void CrowdModel::clear() {
   beginResetModel();
   figs_.clear();
   freeRows_.clear();
+  items_.clear();
   endResetModel();
   extrasMade_ = false;
   guestFigures_ = barks_ = 0;
@@ -167,6 +188,76 @@ void CrowdModel::release(std::size_t row) {
   freeRows_.push_back(row);
   const QModelIndex at = index(static_cast<int>(row));
   emit dataChanged(at, at);
+  place(row);
+}
+
+void CrowdModel::attach(int row, QQuickItem* item, QQuickItem* layer) {
+  if (row < 0 || row >= static_cast<int>(figs_.size()) || !item || !layer) return;
+  // A new layer (a new day screen) starts new bands.
+  if (layer != layer_) {
+    layer_ = layer;
+    bands_.clear();
+  }
+  const auto at = static_cast<std::size_t>(row);
+  if (items_.size() < figs_.size()) items_.resize(figs_.size());
+  items_[at] = item;
+  place(at);
+}
+
+// Figures are drawn by depth. Were they all children of the sprite layer, every change of one
+// figure's depth would restack the whole layer: the scene graph takes every figure after the
+// change out of the drawing and puts it back. So they are drawn in bands of depth, each a child of
+// the layer stacked at its band's depth, and a change restacks only the few figures of one band.
+// A band never holds figures of two raises, so the order is the same as one stack by depth.
+QQuickItem* CrowdModel::band(int key) {
+  QPointer<QQuickItem>& b = bands_[key];
+  if (!b && layer_) {
+    auto* item = new QQuickItem(layer_);
+    item->setParentItem(layer_);
+    item->setObjectName(QStringLiteral("band"));
+    item->setZ(key);
+    item->setSize(layer_->size());
+    // The figures' parts keep inside the layer's width, which they read from their parent.
+    QObject::connect(layer_, &QQuickItem::widthChanged, item, [item, layer = layer_.data()] { item->setSize(layer->size()); });
+    QObject::connect(layer_, &QQuickItem::heightChanged, item, [item, layer = layer_.data()] { item->setSize(layer->size()); });
+    b = item;
+  }
+  return b;
+}
+
+void CrowdModel::place(std::size_t row) {
+  QQuickItem* item = row < items_.size() ? items_[row].data() : nullptr;
+  if (!item) return;
+  const Shown& s = figs_[row].shown;
+  const bool shown = figs_[row].kind >= 0 && s.x > -500 && !s.away;
+  if (shown) {
+    const int raise = s.z >= kRaiseReq ? kRaiseReq : s.z >= kRaiseSay ? kRaiseSay : 0;
+    const int depth = s.z - raise;
+    if (QQuickItem* b = band(raise + (depth >= 0 ? depth / kBandDepth : -1) * kBandDepth); b && item->parentItem() != b) item->setParentItem(b);
+    item->setPosition(QPointF(s.x - item->width() / 2, s.y - item->height()));
+    item->setZ(s.z);
+  }
+  item->setVisible(shown);
+}
+
+QQuickItem* CrowdModel::itemOf(const QString& fid) const {
+  for (std::size_t i = 0; i < figs_.size() && i < items_.size(); ++i) {
+    if (figs_[i].kind >= 0 && figs_[i].fid == fid) return items_[i].data();
+  }
+  return nullptr;
+}
+
+QList<QQuickItem*> CrowdModel::nearItems() const {
+  std::vector<std::pair<int, QQuickItem*>> near;
+  for (std::size_t i = 0; i < figs_.size() && i < items_.size(); ++i) {
+    QQuickItem* item = items_[i].data();
+    if (item && item->isVisible()) near.emplace_back(figs_[i].shown.z, item);
+  }
+  std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  QList<QQuickItem*> out;
+  out.reserve(static_cast<qsizetype>(near.size()));
+  for (const auto& [z, item] : near) out.append(item);
+  return out;
 }
 
 QString CrowdModel::guestFid(double gid) const {
@@ -262,11 +353,17 @@ void CrowdModel::publish(const DaySession& s) {
     if (inBandNow || (frame_ + static_cast<long>(std::floor(f.x))) % 6 == 0) {
       next.x = f.hidden ? -1000 : std::round(f.x);
       next.y = std::round(f.y);
-      next.depth = static_cast<int>(std::lround(10 + f.y / (f.kind == 2 ? 10 : 6)));
+      // Depth follows where the figure stands; a walking figure keeps its depth until it has gone
+      // some way up or down. Each change of depth restacks the sprite layer (every figure between
+      // the old and new place is taken out of the drawing and put back), and on a busy day some
+      // figure changes depth in every frame.
+      const int depth = static_cast<int>(std::lround(10 + f.y / (f.kind == 2 ? 10 : 6)));
+      if (!f.moving || std::abs(depth - next.depth) >= kWalkDepthStep) next.depth = depth;
       next.flip = f.flip;
       const TagKey key = tagKey(f, g);
       if (!f.tagKey || !(*f.tagKey == key)) {
         next.tags = tagsOf(f, g, s);
+        next.look = lookOf(next.tags);
         f.tagKey = key;
       }
     }
@@ -298,15 +395,22 @@ void CrowdModel::publish(const DaySession& s) {
     // speech covers the bubble the player acts on; one that speaks stands above the silent ones,
     // so its words are not hidden behind a head. Worked out here rather than in the delegate,
     // whose binding would read both texts every time the figure moved.
-    next.z = next.depth + (!next.req.isEmpty() ? 100000 : !next.say.isEmpty() ? 50000 : 0);
+    next.z = next.depth + (!next.req.isEmpty() ? kRaiseReq : !next.say.isEmpty() ? kRaiseSay : 0);
+    // Far out of view a figure is not drawn at all, so the drawing and each restack skip it.
+    next.away = f.y < bandTop - kAwayMargin || f.y > bandBottom + kAwayMargin;
     QList<int>& roles = roles_;
     roles.clear();
     const Shown& was = f.shown;
-    if (next.x != was.x) roles << XRole;
-    if (next.y != was.y) roles << YRole;
-    if (next.z != was.z) roles << ZRole;
+    const bool moved = next.x != was.x || next.y != was.y || next.z != was.z || next.away != was.away;
+    QQuickItem* item = i < items_.size() ? items_[i].data() : nullptr;
+    if (!item) {
+      if (next.x != was.x) roles << XRole;
+      if (next.y != was.y) roles << YRole;
+      if (next.z != was.z) roles << ZRole;
+    }
     if (next.flip != was.flip) roles << FlipRole;
     if (next.tags != was.tags) roles << TagsRole;
+    if (next.look != was.look) roles << LookRole;
     if (next.req != was.req) roles << ReqRole;
     if (next.more != was.more) roles << MoreRole;
     if (next.chain != was.chain) roles << ChainRole;
@@ -314,8 +418,10 @@ void CrowdModel::publish(const DaySession& s) {
     if (next.urgent != was.urgent) roles << UrgentRole;
     if (next.say != was.say) roles << SayRole;
     if (next.emote != was.emote) roles << EmoteRole;
-    if (roles.isEmpty()) continue;
+    if (roles.isEmpty() && !moved) continue;
     f.shown = std::move(next);
+    if (moved) place(i);
+    if (roles.isEmpty()) continue;
     const QModelIndex at = index(static_cast<int>(i));
     emit dataChanged(at, at, roles);
   }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include <QAbstractListModel>
+#include <QPointer>
+#include <QQuickItem>
 #include <QRectF>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -36,8 +38,11 @@ class CrowdModel : public QAbstractListModel {
   enum Role {
     FidRole = Qt::UserRole + 1,
     GidRole, KindRole, PicRole, XRole, YRole, ZRole, FlipRole, TagsRole, ReqRole, MoreRole, ChainRole,
-    ProgressRole, UrgentRole, SayRole, EmoteRole, LabelRole
+    ProgressRole, UrgentRole, SayRole, EmoteRole, LabelRole, LookRole
   };
+  // What the figure's picture shows beside its tags, as flags for the delegate.
+  enum Look { Fume = 1, Lie = 2, Bye = 4, Hat = 8 };
+  Q_ENUM(Look)
   using QAbstractListModel::QAbstractListModel;
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -50,6 +55,15 @@ class CrowdModel : public QAbstractListModel {
   void setView(double scrollY, double visibleH, double layerW, double windowH);
   // Once per frame. `stepped` says the day advanced (figures walk only then).
   void update(const DaySession& s, double dt, bool stepped);
+
+  // A row's delegate hands itself over, with the sprite layer it is drawn in: from then on the model moves, stacks and hides it directly
+  // instead of signalling its place (every walking figure moves every frame, and a signalled role
+  // runs the delegate's bindings for each move).
+  Q_INVOKABLE void attach(int row, QQuickItem* item, QQuickItem* layer);
+  // The delegate of the figure `fid`, if it has one.
+  Q_INVOKABLE QQuickItem* itemOf(const QString& fid) const;
+  // The figures shown near the visible part of the scene, the front-most first.
+  Q_INVOKABLE QList<QQuickItem*> nearItems() const;
 
   int guestFigures() const { return guestFigures_; }
   int barks() const { return barks_; }
@@ -85,6 +99,8 @@ class CrowdModel : public QAbstractListModel {
     QString tags, req, more, say, emote;
     bool chain = false, urgent = false;
     int progress = -1;
+    int look = 0;
+    bool away = false;  // far out of the visible part of the scene: not drawn at all
   };
   // What a figure's tags are made of; the text is rebuilt only when one of these changes.
   struct TagKey {
@@ -149,6 +165,9 @@ class CrowdModel : public QAbstractListModel {
   QString tagsOf(const Figure& f, const Guest* g, const DaySession& s) const;
   void tickSpeech(Figure& f, double dt);
   void publish(const DaySession& s);
+  // Puts row's delegate, if it has handed itself over, where the row is shown.
+  void place(std::size_t row);
+  QQuickItem* band(int key);
   Figure* find(const QString& fid);
   const Figure* find(const QString& fid) const;
   QPointF anchor(std::string_view name) const;
@@ -158,6 +177,10 @@ class CrowdModel : public QAbstractListModel {
 
   std::vector<Figure> figs_;
   std::vector<std::size_t> freeRows_;
+  std::vector<QPointer<QQuickItem>> items_;  // by row: delegates that handed themselves over
+  // The sprite layer the delegates are made in, and the bands of depth they are drawn in.
+  QPointer<QQuickItem> layer_;
+  std::map<int, QPointer<QQuickItem>> bands_;
   // Reused every frame: the guests that have a figure, and the roles of a row that changed.
   std::vector<Id> known_;
   QList<int> roles_;

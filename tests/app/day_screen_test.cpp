@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -740,22 +741,107 @@ void DayScreenTest::crowdRowsAreUsedAgain() {
   QCOMPARE(resets.size(), 0);
 }
 
-// The rows of a small list change in place when the same ids come back; gone ids leave, new ones
-// are added at the end, and only a new order starts the list over.
+// The crowd draws its figures in bands of depth (a change of depth restacks one band, not the
+// whole layer): the order the bands and figures give is the order of the figures' depths, a request
+// or speech raising a figure above the others; a figure far out of view is not drawn; a row freed
+// by a guest who left draws nothing.
+void DayScreenTest::crowdDrawsFiguresInBandsOfDepth() {
+  CrowdDay day;
+  GameSave& save = day.save;
+  DaySession& s = day.s;
+  CrowdModel& crowd = day.crowd;
+  // A short view, so the lower floors lie far out of it.
+  crowd.setView(0, 100, 480, 860);
+  QQuickItem layer;
+  layer.setSize(QSizeF(480, 1400));
+  std::vector<std::unique_ptr<QQuickItem>> items;
+  auto attachNew = [&] {
+    while (static_cast<int>(items.size()) < crowd.rowCount()) {
+      auto item = std::make_unique<QQuickItem>();
+      item->setSize(QSizeF(30, 42));
+      crowd.attach(static_cast<int>(items.size()), item.get(), &layer);
+      items.push_back(std::move(item));
+    }
+  };
+  for (int k = 0; k < 24; ++k) {
+    Guest& g = spawnGuest(save, s, "solo");
+    if (k % 3 == 0) g.req = Request{.k = "egg", .t = 60, .max = 60};
+  }
+  for (int f = 0; f < 600; ++f) {
+    crowd.update(s, 1.0 / 60, true);
+    attachNew();
+    if (f == 300) {
+      for (int r = 0; r < crowd.rowCount(); r += 4) crowd.bark(crowd.data(crowd.index(r), CrowdModel::FidRole).toString(), QStringLiteral("chat"), true);
+    }
+  }
+
+  struct Drawn {
+    int row;
+    double z, bandZ;
+  };
+  std::vector<Drawn> drawn;
+  int far = 0, raised = 0;
+  for (int r = 0; r < crowd.rowCount(); ++r) {
+    const QModelIndex at = crowd.index(r);
+    QQuickItem* item = items[static_cast<std::size_t>(r)].get();
+    const double y = crowd.data(at, CrowdModel::YRole).toDouble();
+    const bool figure = crowd.data(at, CrowdModel::KindRole).toInt() >= 0 && crowd.data(at, CrowdModel::XRole).toDouble() > -500;
+    // The view (0 to 100), the 200 either side drawn every frame and 100 more.
+    const bool farOut = y > 100 + 200 + 100;
+    if (figure && farOut) ++far;
+    QVERIFY2(item->isVisible() == (figure && !farOut), qPrintable(QStringLiteral("row %1 at y %2").arg(r).arg(y)));
+    if (!item->isVisible()) continue;
+    const int z = crowd.data(at, CrowdModel::ZRole).toInt();
+    QCOMPARE(item->z(), z);
+    raised += z >= 50000 ? 1 : 0;
+    QVERIFY(item->parentItem() && item->parentItem()->parentItem() == &layer);
+    QCOMPARE(item->parentItem()->objectName(), QStringLiteral("band"));
+    QCOMPARE(item->position(), QPointF(crowd.data(at, CrowdModel::XRole).toDouble() - 15, y - 42));
+    drawn.push_back({r, item->z(), item->parentItem()->z()});
+  }
+  QVERIFY2(drawn.size() >= 10, "figures drawn in view");
+  QVERIFY2(far >= 3, "figures far out of view");
+  QVERIFY2(raised >= 3, "figures raised by a request or speech");
+  for (const Drawn& a : drawn) {
+    for (const Drawn& b : drawn) {
+      if (a.z < b.z) QVERIFY2(a.bandZ <= b.bandZ, qPrintable(QStringLiteral("rows %1 and %2 drawn out of depth order").arg(a.row).arg(b.row)));
+    }
+  }
+  // The figures near the view come front-most first, and each can be found by its id.
+  const QList<QQuickItem*> near = crowd.nearItems();
+  QCOMPARE(near.size(), static_cast<qsizetype>(drawn.size()));
+  for (qsizetype i = 1; i < near.size(); ++i) QVERIFY(near[i - 1]->z() >= near[i]->z());
+  const QString fid = crowd.data(crowd.index(drawn.front().row), CrowdModel::FidRole).toString();
+  QCOMPARE(crowd.itemOf(fid), items[static_cast<std::size_t>(drawn.front().row)].get());
+
+  // A guest who leaves: once its row is free, its delegate draws nothing.
+  const Id gone = s.custs.front().id;
+  s.custs.front().state = GuestState::Gone;
+  crowd.bye(gone);
+  for (int f = 0; f < 60; ++f) crowd.update(s, 1.0 / 60, true);
+  for (int r = 0; r < crowd.rowCount(); ++r) {
+    if (crowd.data(crowd.index(r), CrowdModel::KindRole).toInt() < 0) QVERIFY(!items[static_cast<std::size_t>(r)]->isVisible());
+  }
+}
+
+// The rows of a small list change in place when the same ids come back, in a new order too; gone
+// ids leave, new ones are inserted where they stand, and the list never starts over.
 void DayScreenTest::rowsModelChangesRowsInPlace() {
   auto row = [](int id, int n) { return QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("n"), n}}; };
   struct Case {
     const char* name;
     QVariantList before, after;
-    int changed, removed, inserted, resets;
+    int changed, removed, inserted, moved;
   };
   const std::vector<Case> cases{
       {"a value changes", {row(1, 5), row(2, 7)}, {row(1, 5), row(2, 6)}, 1, 0, 0, 0},
       {"nothing changes", {row(1, 5), row(2, 7)}, {row(1, 5), row(2, 7)}, 0, 0, 0, 0},
       {"one leaves, one comes", {row(1, 5), row(2, 7), row(3, 1)}, {row(1, 4), row(3, 1), row(4, 9)}, 1, 1, 1, 0},
-      {"from nothing", {}, {row(1, 5), row(2, 7)}, 0, 0, 1, 0},
+      {"from nothing", {}, {row(1, 5), row(2, 7)}, 0, 0, 2, 0},
       {"to nothing", {row(1, 5), row(2, 7)}, {}, 0, 2, 0, 0},
       {"a new order", {row(1, 5), row(2, 7)}, {row(2, 7), row(1, 5)}, 0, 0, 0, 1},
+      {"sorted anew as values change", {row(1, 1), row(2, 5), row(3, 9)}, {row(3, 0), row(1, 1), row(2, 5)}, 1, 0, 0, 1},
+      {"one comes in the middle", {row(1, 5), row(3, 7)}, {row(1, 5), row(2, 6), row(3, 7)}, 0, 0, 1, 0},
   };
   for (const Case& c : cases) {
     RowsModel model;
@@ -763,12 +849,14 @@ void DayScreenTest::rowsModelChangesRowsInPlace() {
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy moved(&model, &QAbstractItemModel::rowsMoved);
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     model.set(c.after);
     QVERIFY2(changed.size() == c.changed, c.name);
     QVERIFY2(removed.size() == c.removed, c.name);
     QVERIFY2(inserted.size() == c.inserted, c.name);
-    QVERIFY2(resets.size() == c.resets, c.name);
+    QVERIFY2(moved.size() == c.moved, c.name);
+    QVERIFY2(resets.isEmpty(), c.name);
     QCOMPARE(model.count(), static_cast<int>(c.after.size()));
     for (int i = 0; i < model.count(); ++i) QCOMPARE(model.data(model.index(i), Qt::UserRole + 1), c.after.at(i));
   }

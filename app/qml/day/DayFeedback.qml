@@ -256,7 +256,7 @@ QtObject {
         case "firstReq":
             later(60, function() {
                 const f = guestItem(e.cid)
-                if (f) tutorialHand(f.bubbleItem.visible ? f.bubbleItem : f, T.t("mg.tap"), true)
+                if (f) tutorialHand(f.bubbleItem ? f.bubbleItem : f, T.t("mg.tap"), true)
             })
             break
         case "firstSpot":

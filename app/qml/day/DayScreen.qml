@@ -69,18 +69,18 @@ Item {
     NumberAnimation { id: scrollAnim; target: scene; property: "contentY"; duration: 300; easing.type: Easing.OutCubic }
     // Speech bubbles and name labels are flavour: one that would lie over a request bubble, a room's
     // name row, another one already shown or outside the visible part of the scene stays hidden.
-    // Request bubbles always show; the nearer figures' speech wins. Figures are children of the
-    // sprite layer and never scaled, so their parts are placed by adding offsets (no mapping), and
-    // only figures near the view are measured: a busy day has a hundred and more.
+    // Request bubbles always show; the nearer figures' speech wins. Figures lie in bands at the
+    // sprite layer's origin and are never scaled, so their parts are placed by adding offsets (no
+    // mapping), and only figures near the view are measured: a busy day has a hundred and more.
     function declutter() {
         const top = scene.contentY, bottom = scene.contentY + scene.height
         const taken = tileHeads.slice()
         const overlaps = (r) => taken.some(t => r.x < t.x + t.width && t.x < r.x + r.width && r.y < t.y + t.height && t.y < r.y + r.height)
         const near = []
-        const kids = npcLayer.children
+        // The figures drawn, the front-most first.
+        const kids = Day.crowd.nearItems()
         for (let i = 0; i < kids.length; ++i) {
             const f = kids[i]
-            if (f.fid === undefined || !f.visible) continue
             // A figure this far out has its speech and label wholly out of view.
             if (f.y > bottom + 40 || f.y + f.height + 40 < top) {
                 if (f.say !== "") f.sayShown = false
@@ -88,12 +88,11 @@ Item {
                 continue
             }
             near.push(f)
-            if (f.req !== "") {
+            if (f.req !== "" && f.bubbleItem) {
                 const b = f.bubbleItem
                 taken.push({ x: f.x + b.x - 2, y: f.y + b.y - 2, width: b.width + 4, height: b.height + 4 })
             }
         }
-        near.sort((a, b) => b.z - a.z)
         const place = (f, item, wanted) => {
             if (!wanted) return true
             const r = { x: f.x + item.x, y: f.y + item.y, width: item.width, height: item.height }

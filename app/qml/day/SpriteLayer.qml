@@ -1,4 +1,5 @@
 import QtQuick
+import QtQml.Models
 import Pirel
 
 // The sprite layer over the lobby and the floors: the crowd's figures, the happenings' buttons and
@@ -19,13 +20,7 @@ Item {
         return { x: screen.lobbyItem.x + screen.lobbyItem.width * 0.35, y: screen.lobbyItem.y + 40 }
     }
 
-    function findChildByFid(fid) {
-        for (let i = 0; i < npcLayer.children.length; ++i) {
-            const c = npcLayer.children[i]
-            if (c.fid === fid) return c
-        }
-        return null
-    }
+    function findChildByFid(fid) { return Day.crowd.itemOf(fid) }
 
     // Drops: coins, hearts, eggs and wallets to pick up in a room for 7 s.
     readonly property var dropPictures: ({ coin: "it_coin", heart: "it_heart", egg: "ee_goldegg", wallet: "it_ledger" })
@@ -77,9 +72,10 @@ Item {
         }
     }
 
-    Repeater {
+    // The figures: Day.crowd puts each in its band of depth in this layer (see CrowdModel::place).
+    Instantiator {
         model: Day.crowd
-        Figure { screen: npcLayer.screen }
+        Figure { screen: npcLayer.screen; spriteLayer: npcLayer }
     }
     Repeater {
         model: Day.haps

@@ -63,7 +63,11 @@ QtObject {
     // Made on first use: the kit's own pieces use the kit, so they cannot be part of its type.
     property var made: ({})
     function part(file) {
-        if (!made[file]) made[file] = Qt.createComponent(file)
+        if (!made[file]) {
+            made[file] = Qt.createComponent(file)
+            // A part that does not load says why once, instead of failing silently where it is used.
+            if (made[file].status === Component.Error) console.warn(made[file].errorString())
+        }
         return made[file]
     }
     property var bumps: []
