@@ -1,8 +1,13 @@
 #include "kit_test.hpp"
 
+#include <cmath>
+
+#include <QImage>
+#include <QPainter>
 #include <QQuickItem>
 #include <QTest>
 
+#include "app/bridge/burst_paint.hpp"
 #include "harness.hpp"
 
 using namespace pirel::app;
@@ -349,4 +354,32 @@ void KitTest::focusScrollsIntoView() {
   QTest::qWait(50);
   const QRectF r = last->mapRectToScene(QRectF(0, 0, last->width(), last->height()));
   QVERIFY2(r.bottom() <= k.h.window()->height() && r.top() >= 0, qPrintable(QString::number(r.top())));
+}
+
+// A burst's particles start at its centre, fly out along their angles as far as their distances
+// say, and are gone when the flight ends; every kind draws something.
+void KitTest::burstParticlesFlyOutAndFade() {
+  auto drawn = [](const QString& kind, qreal t, QPointF at) {
+    pirel::app::BurstPaint burst;
+    burst.setSize(QSizeF(160, 160));
+    burst.setKind(kind);
+    // One particle to the right, 40 px; one straight down, 20 px.
+    burst.setAngles({0, M_PI / 2});
+    burst.setDistances({40, 20});
+    burst.setT(t);
+    QImage image(160, 160, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    burst.paint(&painter);
+    painter.end();
+    return qAlpha(image.pixel((QPointF(80, 80) + at).toPoint()));
+  };
+  for (const char* kind : {"sparkle", "gold", "steam", "shell", "ice", "heart"}) {
+    const QString k = QString::fromLatin1(kind);
+    QVERIFY2(drawn(k, 0, {0, 0}) > 0, kind);
+    QVERIFY2(drawn(k, 0.5, {20, 0}) > 0, kind);
+    QVERIFY2(drawn(k, 0.5, {0, 10}) > 0, kind);
+    QVERIFY2(drawn(k, 0.5, {0, -10}) == 0, kind);
+    QVERIFY2(drawn(k, 1, {40, 0}) == 0, kind);
+  }
 }

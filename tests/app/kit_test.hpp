@@ -19,4 +19,5 @@ class KitTest : public QObject {
   void sheetStaysInPlaceWhenItsContentChanges();
   void toastsKeepClearOfTheOpenPanel();
   void focusScrollsIntoView();
+  void burstParticlesFlyOutAndFade();
 };
