@@ -45,12 +45,14 @@ Item {
     height: 42
     Component.onCompleted: Day.crowd.attach(index, fig, spriteLayer)
 
-    // The parts below are made only while they show: a busy day has well over a hundred figures,
-    // and every part of each is walked whenever its figure moves and at every collection.
+    // The parts below are made only while they show, and their loaders are hidden while empty so
+    // they are not in the drawing at all: a busy day has well over a hundred figures, and every part
+    // of each is walked whenever its figure moves and at every collection.
 
     // An angry guest fumes: a red glow behind it and a throbbing mark over its head.
     Loader {
         active: (fig.look & CrowdModel.Fume) !== 0
+        visible: active
         z: -1
         sourceComponent: Item {
             Rectangle {
@@ -89,6 +91,7 @@ Item {
     }
     Loader {
         active: (fig.look & CrowdModel.Hat) !== 0
+        visible: active
         sourceComponent: Text {
             text: "🐑"
             font.family: Kit.emojiFace
@@ -100,7 +103,7 @@ Item {
     Loader {
         id: nameLoader
         active: fig.label !== ""
-        visible: fig.labelShown
+        visible: active && fig.labelShown
         sourceComponent: Text {
             objectName: "npc-tag"
             x: fig.inside(width)
@@ -112,6 +115,7 @@ Item {
     }
     Loader {
         active: fig.emote !== ""
+        visible: active
         sourceComponent: Text {
             objectName: "emote"
             text: fig.emote
@@ -125,7 +129,7 @@ Item {
     Loader {
         id: sayLoader
         active: fig.say !== ""
-        visible: fig.sayShown
+        visible: active && fig.sayShown
         z: 1000
         sourceComponent: Rectangle {
             objectName: "say"
@@ -154,6 +158,7 @@ Item {
     Loader {
         id: bubbleLoader
         active: fig.req !== ""
+        visible: active
         sourceComponent: Rectangle {
             id: bubble
             objectName: "bubble"
