@@ -25,6 +25,8 @@ constexpr int kWalkDepthStep = 4;
 constexpr int kBandDepth = 20;
 // The raise of a figure with a request bubble (above all others) or with speech (above the silent).
 constexpr int kRaiseReq = 100000, kRaiseSay = 50000;
+// The patience shown under a request bubble, in percent steps.
+constexpr int kProgressStep = 4;
 // Beyond the band drawn every frame, how far out a figure is still drawn.
 constexpr double kAwayMargin = 100;
 
@@ -381,7 +383,9 @@ void CrowdModel::publish(const DaySession& s) {
       }
       next.chain = r.chain;
       const double frac = r.max > 0 ? std::max(0.0, r.t / r.max) : 0;
-      next.progress = static_cast<int>(std::lround(frac * 100));
+      // In steps of 4 %: the bar under a bubble is some 40 px long, and every step is a signal
+      // and a redrawn bar; at 1 % the waiting guests' bars were most of what the crowd signalled.
+      next.progress = kProgressStep * static_cast<int>(std::lround(frac * 100 / kProgressStep));
       next.urgent = frac < 0.3;
     } else {
       next.req.clear();
