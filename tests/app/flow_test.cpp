@@ -1,5 +1,7 @@
 #include "flow_test.hpp"
 
+#include <functional>
+
 #include <QQuickItem>
 #include <QTest>
 
@@ -59,6 +61,39 @@ void FlowTest::bootWithoutRecordOffersOnlyNewGame() {
   QVERIFY(h.press(QStringLiteral("btn-new")));
   QTRY_VERIFY(h.find(QStringLiteral("name-entry")));
   QVERIFY(!h.find(QStringLiteral("confirm")));
+}
+
+// The boot splash fades once the title is up and its steam stops with it: hidden behind every
+// screen, it went on animating through every frame of the game. The title's own steam still runs.
+void FlowTest::bootSplashStillsOnceTheTitleIsUp() {
+  Harness h;
+  QVERIFY(h.start());
+  std::function<QList<QQuickItem*>(QQuickItem*, const QString&)> all = [&](QQuickItem* root, const QString& name) {
+    QList<QQuickItem*> out;
+    if (root->objectName() == name) out << root;
+    for (QQuickItem* c : root->childItems()) out += all(c, name);
+    return out;
+  };
+  const QList<QQuickItem*> boots = all(h.window()->contentItem(), QStringLiteral("boot"));
+  QCOMPARE(boots.size(), 1);
+  QQuickItem* boot = boots.front();
+  QTRY_VERIFY(!boot->isVisible());
+  // Whether each wisp's animation runs.
+  auto running = [](const QList<QQuickItem*>& wisps) {
+    QList<bool> out;
+    for (QQuickItem* w : wisps) {
+      bool any = false;
+      for (QObject* o : w->children()) any = any || (o->inherits("QQuickAbstractAnimation") && o->property("running").toBool());
+      out << any;
+    }
+    return out;
+  };
+  const QList<QQuickItem*> splashSteam = all(boot, QStringLiteral("steam-wisp"));
+  QVERIFY(!splashSteam.isEmpty());
+  QCOMPARE(running(splashSteam), QList<bool>(splashSteam.size(), false));
+  const QList<QQuickItem*> titleSteam = itemsNamed(h.window()->contentItem(), QStringLiteral("steam-wisp"));
+  QVERIFY(!titleSteam.isEmpty());
+  QCOMPARE(running(titleSteam), QList<bool>(titleSteam.size(), true));
 }
 
 void FlowTest::bootWithRecordContinuesWithoutCrash() {

@@ -7,6 +7,7 @@ class FlowTest : public QObject {
  private slots:
   void bootWithoutRecordOffersOnlyNewGame();
   void bootWithRecordContinuesWithoutCrash();
+  void bootSplashStillsOnceTheTitleIsUp();
   void unreadableRecordStaysOnDiskUntilNewGame();
   void languageAtBoot_data();
   void languageAtBoot();

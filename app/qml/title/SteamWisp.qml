@@ -32,8 +32,10 @@ Item {
         }
     }
 
+    // Only while it can be seen: the boot splash's wisps stay behind every screen once it fades,
+    // and ran on through every frame of the game.
     SequentialAnimation {
-        running: !Kit.reducedMotion
+        running: wisp.visible && !Kit.reducedMotion
         loops: Animation.Infinite
         PauseAnimation { duration: wisp.delay }
         ParallelAnimation {
