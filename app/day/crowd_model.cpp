@@ -215,7 +215,6 @@ QQuickItem* CrowdModel::band(int key) {
   QPointer<QQuickItem>& b = bands_[key];
   if (!b && layer_) {
     auto* item = new QQuickItem(layer_);
-    item->setParentItem(layer_);
     item->setObjectName(QStringLiteral("band"));
     item->setZ(key);
     item->setSize(layer_->size());
@@ -356,9 +355,8 @@ void CrowdModel::publish(const DaySession& s) {
       next.x = f.hidden ? -1000 : std::round(f.x);
       next.y = std::round(f.y);
       // Depth follows where the figure stands; a walking figure keeps its depth until it has gone
-      // some way up or down. Each change of depth restacks the sprite layer (every figure between
-      // the old and new place is taken out of the drawing and put back), and on a busy day some
-      // figure changes depth in every frame.
+      // some way up or down. Each change of depth restacks the figure's band of the sprite layer
+      // (see band()), and on a busy day some figure changes depth in every frame.
       const int depth = static_cast<int>(std::lround(10 + f.y / (f.kind == 2 ? 10 : 6)));
       if (!f.moving || std::abs(depth - next.depth) >= kWalkDepthStep) next.depth = depth;
       next.flip = f.flip;

@@ -1,8 +1,8 @@
 #pragma once
 // Where every figure of the day stands: guests by their state, a few extra guests who only make the
 // place look busy, and the staff. Positions are computed here once per frame in the sprite layer's
-// coordinates and handed to the QML delegates; only rows whose drawing changed are signalled, and
-// rows outside the visible band only every sixth frame.
+// coordinates and put straight on the delegates' items, which are drawn in bands of depth; only rows
+// whose other parts changed are signalled, and rows outside the visible band only every sixth frame.
 #include <map>
 #include <optional>
 #include <string>
