@@ -19,44 +19,70 @@ Item {
     // A single line wider than this is shrunk to fit (0: never).
     property real maxWidth: 0
 
-    readonly property real fitScale: !wrap && maxWidth > 0 && line.implicitWidth > maxWidth ? maxWidth / line.implicitWidth : 1
-    implicitWidth: wrap ? block.implicitWidth : line.implicitWidth * fitScale
-    implicitHeight: wrap ? block.implicitHeight : line.implicitHeight * fitScale
+    // One line without emoji, the usual case (every floating number of a busy day), is one styled
+    // Text; a line with emoji is a row of runs, a wrapping text one Text. Only the one in use is made.
+    readonly property bool emoji: T.hasEmoji(text)
+    readonly property bool oneText: !wrap && !emoji
+    readonly property real oneLineWidth: oneText ? single.implicitWidth : runs.item ? runs.item.implicitWidth : 0
+    readonly property real oneLineHeight: oneText ? single.implicitHeight : runs.item ? runs.item.implicitHeight : 0
+    readonly property real fitScale: !wrap && maxWidth > 0 && oneLineWidth > maxWidth ? maxWidth / oneLineWidth : 1
+    implicitWidth: wrap ? (block.item ? block.item.implicitWidth : 0) : oneLineWidth * fitScale
+    implicitHeight: wrap ? (block.item ? block.item.implicitHeight : 0) : oneLineHeight * fitScale
+    readonly property real lineX: horizontalAlignment === Text.AlignLeft ? 0
+                                  : horizontalAlignment === Text.AlignRight ? width - implicitWidth
+                                  : (width - implicitWidth) / 2
 
-    Row {
-        id: line
-        visible: !ot.wrap
+    Text {
+        id: single
+        visible: ot.oneText
+        text: ot.oneText ? ot.text : ""
+        font: ot.font
+        color: ot.color
+        style: ot.edge
+        styleColor: ot.styleColor
         scale: ot.fitScale
         transformOrigin: Item.TopLeft
-        x: ot.horizontalAlignment === Text.AlignLeft ? 0
-           : ot.horizontalAlignment === Text.AlignRight ? ot.width - ot.implicitWidth
-           : (ot.width - ot.implicitWidth) / 2
-        Repeater {
-            model: ot.wrap ? [] : T.emojiRuns(ot.text)
-            Text {
-                required property var modelData
-                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                // No-break spaces keep the gap between a word and the emoji that follows it.
-                text: modelData.text.replace(/ /g, "\u00a0")
-                font: ot.font
-                color: ot.color
-                style: modelData.emoji ? Text.Normal : ot.edge
-                styleColor: ot.styleColor
+        x: ot.lineX
+    }
+
+    Loader {
+        id: runs
+        active: !ot.wrap && ot.emoji
+        visible: active
+        x: ot.lineX
+        scale: ot.fitScale
+        transformOrigin: Item.TopLeft
+        sourceComponent: Row {
+            Repeater {
+                model: T.emojiRuns(ot.text)
+                Text {
+                    required property var modelData
+                    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                    // No-break spaces keep the gap between a word and the emoji that follows it.
+                    text: modelData.text.replace(/ /g, "\u00a0")
+                    font: ot.font
+                    color: ot.color
+                    style: modelData.emoji ? Text.Normal : ot.edge
+                    styleColor: ot.styleColor
+                }
             }
         }
     }
 
-    Text {
+    Loader {
         id: block
-        visible: ot.wrap
+        active: ot.wrap
+        visible: active
         width: ot.width
-        text: ot.wrap ? ot.text : ""
-        wrapMode: Text.Wrap
-        horizontalAlignment: ot.horizontalAlignment
-        lineHeight: ot.lineHeight
-        font: ot.font
-        color: ot.color
-        style: T.hasEmoji(ot.text) ? Text.Normal : ot.edge
-        styleColor: ot.styleColor
+        sourceComponent: Text {
+            text: ot.text
+            wrapMode: Text.Wrap
+            horizontalAlignment: ot.horizontalAlignment
+            lineHeight: ot.lineHeight
+            font: ot.font
+            color: ot.color
+            style: ot.emoji ? Text.Normal : ot.edge
+            styleColor: ot.styleColor
+        }
     }
 }
