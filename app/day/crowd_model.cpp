@@ -19,8 +19,6 @@ using crowd::fromView;
 
 namespace {
 
-// How many depth steps a walking figure goes before it is restacked.
-constexpr int kWalkDepthStep = 4;
 // How many depth steps one band of the sprite layer holds (20 steps are 120 px of a guest's walk).
 constexpr int kBandDepth = 20;
 // The raise of a figure with a request bubble (above all others) or with speech (above the silent).
@@ -354,11 +352,7 @@ void CrowdModel::publish(const DaySession& s) {
     if (inBandNow || (frame_ + static_cast<long>(std::floor(f.x))) % 6 == 0) {
       next.x = f.hidden ? -1000 : std::round(f.x);
       next.y = std::round(f.y);
-      // Depth follows where the figure stands; a walking figure keeps its depth until it has gone
-      // some way up or down. Each change of depth restacks the figure's band of the sprite layer
-      // (see band()), and on a busy day some figure changes depth in every frame.
-      const int depth = static_cast<int>(std::lround(10 + f.y / (f.kind == 2 ? 10 : 6)));
-      if (!f.moving || std::abs(depth - next.depth) >= kWalkDepthStep) next.depth = depth;
+      next.depth = static_cast<int>(std::lround(10 + f.y / (f.kind == 2 ? 10 : 6)));
       next.flip = f.flip;
       const TagKey key = tagKey(f, g);
       if (!f.tagKey || !(*f.tagKey == key)) {
