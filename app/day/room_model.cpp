@@ -42,8 +42,8 @@ QVariant RoomModel::data(const QModelIndex& index, int role) const {
     case DirtyRole: return r.dirty;
     case QueueRole: return r.queue;
     case OccupiedRole: return r.occupied;
-    case SpotsRole: return r.spots;
-    case BugsRole: return r.bugs;
+    case SpotsRole: return QVariant::fromValue(static_cast<QObject*>(r.spots));
+    case BugsRole: return QVariant::fromValue(static_cast<QObject*>(r.bugs));
     case SetRole: return r.set;
     case ThemeIconRole: return r.themeIcon;
     case DriftRole: return r.drift;
@@ -51,11 +51,21 @@ QVariant RoomModel::data(const QModelIndex& index, int role) const {
   }
 }
 
+void RoomModel::dropLists() {
+  for (Row& r : rows_) {
+    r.spots->deleteLater();
+    r.bugs->deleteLater();
+  }
+}
+
 void RoomModel::reset(const GameSave& save, const DaySession& s) {
   beginResetModel();
+  dropLists();
   rows_.clear();
   for (const RoomState& rs : s.rooms) {
     Row r;
+    r.spots = new RowsModel(this);
+    r.bugs = new RowsModel(this);
     r.id = fromView(rs.id);
     r.floor = rs.def ? rs.def->floor : 1;
     r.places = static_cast<int>(rs.slots.size());
@@ -77,6 +87,7 @@ void RoomModel::reset(const GameSave& save, const DaySession& s) {
 
 void RoomModel::clear() {
   beginResetModel();
+  dropLists();
   rows_.clear();
   endResetModel();
 }
@@ -115,27 +126,28 @@ void RoomModel::refresh(const DaySession& s) {
     for (Id id : rs.slots) occ += id != 0 ? QLatin1Char('1') : QLatin1Char('0');
     if (occ != r.occupied) { r.occupied = occ; changed << OccupiedRole; }
 
-    // Stains and pests come and go by id: only a different set of ids rewrites the layer.
+    // Stains and pests come and go by id: only a different set of ids changes a tile's lists, and
+    // those keep the stains and pests that stay.
     std::vector<Id> spotIds;
     for (const Spot& sp : rs.spots) spotIds.push_back(sp.id);
     if (spotIds != r.spotIds) {
       r.spotIds = spotIds;
-      r.spots.clear();
+      QVariantList spots;
       for (const Spot& sp : rs.spots) {
-        r.spots.append(QVariantMap{{QStringLiteral("id"), static_cast<double>(sp.id)}, {QStringLiteral("x"), sp.x}, {QStringLiteral("y"), sp.y}});
+        spots.append(QVariantMap{{QStringLiteral("id"), static_cast<double>(sp.id)}, {QStringLiteral("x"), sp.x}, {QStringLiteral("y"), sp.y}});
       }
-      changed << SpotsRole;
+      r.spots->set(spots);
     }
     std::vector<Id> bugIds;
     for (const Bug& b : rs.bugs) bugIds.push_back(b.id);
     if (bugIds != r.bugIds) {
       r.bugIds = bugIds;
-      r.bugs.clear();
+      QVariantList bugs;
       for (const Bug& b : rs.bugs) {
-        r.bugs.append(QVariantMap{{QStringLiteral("id"), static_cast<double>(b.id)}, {QStringLiteral("x"), b.x},
-                                  {QStringLiteral("y"), b.y}, {QStringLiteral("k"), fromView(b.k)}});
+        bugs.append(QVariantMap{{QStringLiteral("id"), static_cast<double>(b.id)}, {QStringLiteral("x"), b.x},
+                                {QStringLiteral("y"), b.y}, {QStringLiteral("k"), fromView(b.k)}});
       }
-      changed << BugsRole;
+      r.bugs->set(bugs);
     }
     if (rs.set != r.set) { r.set = rs.set; changed << SetRole; }
 

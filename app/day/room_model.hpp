@@ -7,6 +7,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <vector>
 
+#include "app/bridge/rows_model.hpp"
+
 // RoomState has a field named `slots`, which Qt defines as a keyword macro.
 #pragma push_macro("slots")
 #undef slots
@@ -53,11 +55,16 @@ class RoomModel : public QAbstractListModel {
     bool dirty = false;
     int queue = 0;
     QString occupied;  // one character per slot: '1' taken, '0' free
-    QVariantList spots, bugs;
+    // Stains and pests: a tile's list of each, kept while their ids stay, so a new stain does not
+    // rebuild every stain and pest of the tile (and drop a press in progress on one).
+    RowsModel* spots = nullptr;
+    RowsModel* bugs = nullptr;
     std::vector<Id> spotIds, bugIds;
     int set = 0;
   };
   std::vector<Row> rows_;
+  // The rows' lists go once their tiles have gone.
+  void dropLists();
 };
 
 }  // namespace pirel::app

@@ -897,4 +897,22 @@ void DayScreenTest::runningWidgetsKeepTheirItems() {
   QVERIFY(shade);
   const double tall = shade->height();
   QTRY_VERIFY(skill && shade && shade->height() < tall);
+
+  // A room's stain stays the same item while another stain and a pest come and the pest goes; the
+  // room shows it has pests while it has one.
+  DaySession& s = d.s();
+  s.facts.sora.works = false;  // nobody cleans behind the test's back
+  RoomState& room = s.rooms.front();
+  room.spots.push_back({.id = s.nextId++, .x = 0.3, .y = 0.6});
+  QTRY_VERIFY(d.h.find(QStringLiteral("spot")));
+  const QPointer<QQuickItem> stain = d.h.find(QStringLiteral("spot"));
+  room.spots.push_back({.id = s.nextId++, .x = 0.7, .y = 0.6});
+  room.bugs.push_back({.id = s.nextId++, .x = 0.5, .y = 0.5, .k = "roach"});
+  QTRY_COMPARE(itemsNamed(d.h.window()->contentItem(), QStringLiteral("spot")).size(), 2);
+  QTRY_VERIFY(d.tagged(QStringLiteral("bug roach")));
+  QTRY_VERIFY(d.tagged(QStringLiteral("room buggy")));
+  room.bugs.clear();
+  QTRY_VERIFY(!d.tagged(QStringLiteral("room buggy")));
+  QVERIFY(stain);
+  QVERIFY(itemsNamed(d.h.window()->contentItem(), QStringLiteral("spot")).contains(stain.data()));
 }

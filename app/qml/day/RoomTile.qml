@@ -22,7 +22,7 @@ Rectangle {
     property Item screen: null
     objectName: "room"
     property string tags: "room r-" + roomId + " cap-" + slots + (theme ? " th-" + theme : "")
-                          + (band !== "" ? " off" : "") + (dirty ? " dirty" : "") + (bugs.length > 0 ? " buggy" : "")
+                          + (band !== "" ? " off" : "") + (dirty ? " dirty" : "") + (bugs.count > 0 ? " buggy" : "")
                           + (wobbling ? " wobble" : "")
     radius: 12
     color: band !== "" ? "#f6d3c4" : "#fff8ec"
@@ -114,10 +114,12 @@ Rectangle {
             model: tile.slots
             Rectangle {
                 required property int index
+                // Read once per change of the room's seats; what shows follows only this seat.
+                readonly property bool taken: tile.occupied.charAt(index) === "1"
                 objectName: "slot"
-                property string tags: "slot" + (tile.occupied.charAt(index) === "1" ? " on" : "")
+                property string tags: taken ? "slot on" : "slot"
                 width: 9; height: 9; radius: 5
-                color: tile.occupied.charAt(index) === "1" ? Kit.amber : "#55121a33"
+                color: taken ? Kit.amber : "#55121a33"
             }
         }
     }
