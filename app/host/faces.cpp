@@ -52,7 +52,36 @@ Faces facesFor(std::string_view code) {
 
 bool facesInstalled(const Faces& faces) { return installed(faces.display) && installed(faces.body); }
 
-void prepareFaceFallbacks() { QFont::insertSubstitution(QStringLiteral("Noto Sans Thai"), QStringLiteral("Noto Sans")); }
+QString letterFallback(const QString& family) {
+  return family == QLatin1String("Noto Sans Thai") ? QStringLiteral("Noto Sans") : QString();
+}
+
+namespace {
+
+// The fonts that draw what no face of the game has: symbols, arrows and emoji. Without a list of its
+// own, Qt walks fontconfig's whole list (well over a hundred fonts here) for such a character, once
+// for every size and weight of text, asking fontconfig about each font on the way: an emoji in a
+// size of text not seen before cost 10 ms and more, a hitch on the serve that brought it. Named in
+// fontconfig's own order, so a character is drawn by the same font as before.
+constexpr const char* kSymbolFonts[] = {"Noto Sans",       "DejaVu Sans",        "DejaVu Sans Mono",  "Noto Sans Mono",
+                                        "Noto Sans CJK JP", "Noto Sans Symbols2", "Noto Sans Symbols", "Noto Color Emoji"};
+
+}  // namespace
+
+void prepareFaceFallbacks() {
+  QStringList families;
+  for (const Choice& c : kChoices) families << QString::fromLatin1(c.display) << QString::fromLatin1(c.body);
+  families.removeDuplicates();
+  for (const QString& family : families) {
+    QStringList fallbacks;
+    if (const QString letters = letterFallback(family); !letters.isEmpty()) fallbacks << letters;
+    for (const char* name : kSymbolFonts) {
+      const QString font = QString::fromLatin1(name);
+      if (font != family && !fallbacks.contains(font) && installed(font)) fallbacks << font;
+    }
+    QFont::insertSubstitutions(family, fallbacks);
+  }
+}
 
 namespace {
 

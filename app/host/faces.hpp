@@ -22,8 +22,12 @@ Faces facesFor(std::string_view code);
 // Whether every face of `faces` is installed (a check for tests and the log, not a gate).
 bool facesInstalled(const Faces& faces);
 
-// Thai faces carry no Latin letters: names and numbers in a Thai text take the matching Noto face
-// rather than whatever the system would pick.
+// The face that draws the letters `family` lacks by design, or nothing: Thai faces carry no Latin
+// letters, so names and numbers in a Thai text take the matching Noto face.
+QString letterFallback(const QString& family);
+
+// Gives every face of the game its fallbacks: the letter fallback above first, then the fonts of
+// symbols and emoji.
 void prepareFaceFallbacks();
 
 // Makes `now` the application font and moves every text already on screen that still shows the

@@ -43,9 +43,8 @@ Face faceOf(const QString& family, QFont::Weight weight) {
   font.setWeight(weight);
   font.setPixelSize(20);
   Face face{QRawFont::fromFont(font), {}};
-  const QStringList subs = QFont::substitutes(family);
-  if (!subs.isEmpty()) {
-    QFont sub(subs.first());
+  if (const QString letters = letterFallback(family); !letters.isEmpty()) {
+    QFont sub(letters);
     sub.setPixelSize(20);
     face.fallback = QRawFont::fromFont(sub);
   }
@@ -93,6 +92,31 @@ void LanguageTest::facesDrawEveryLetter() {
   }
   lacking.removeDuplicates();
   QVERIFY2(lacking.isEmpty(), qPrintable(lacking.mid(0, 20).join(QLatin1Char('\n'))));
+}
+
+// What a face lacks besides letters (symbols, emoji) comes from fonts named for it, all installed,
+// rather than from a walk through every font of the system; an emoji is drawn by the emoji font.
+void LanguageTest::emojiComeFromTheEmojiFont() {
+  const QString emojiFont = QStringLiteral("Noto Color Emoji");
+  QVERIFY2(QFontDatabase::hasFamily(emojiFont), "the emoji font is not installed");
+  for (const char* code : {"ko", "ja", "ru", "th"}) {
+    const Faces faces = facesFor(code);
+    for (const QString& family : {faces.display, faces.body}) {
+      const QStringList fallbacks = QFont::substitutes(family);
+      // Qt keeps the names in lower case.
+      QVERIFY2(fallbacks.contains(emojiFont, Qt::CaseInsensitive), qPrintable(family + ": " + fallbacks.join(QLatin1Char(','))));
+      for (const QString& f : fallbacks) QVERIFY2(QFontDatabase::hasFamily(f), qPrintable(family + ": " + f));
+      QFont font(family);
+      font.setPixelSize(23);
+      QTextLayout layout(QStringLiteral("1 💢"), font);
+      layout.beginLayout();
+      layout.createLine();
+      layout.endLayout();
+      QStringList drawnBy;
+      for (const QGlyphRun& run : layout.glyphRuns()) drawnBy << run.rawFont().familyName();
+      QVERIFY2(drawnBy.contains(emojiFont), qPrintable(family + ": " + drawnBy.join(QLatin1Char(','))));
+    }
+  }
 }
 
 // Thai writes no spaces between words; a line may break only where a word ends, never inside one

@@ -8,6 +8,7 @@ class LanguageTest : public QObject {
  private slots:
   void facesDrawEveryLetter_data();
   void facesDrawEveryLetter();
+  void emojiComeFromTheEmojiFont();
   void thaiBreaksBetweenWords();
   void japaneseAndChineseKeepWordsWhole();
   void pickedLanguageReachesTheScreen();
