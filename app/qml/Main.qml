@@ -19,6 +19,12 @@ Window {
     // For the tests and the tour, which drive the game from outside QML.
     readonly property QtObject kit: Kit
     readonly property QtObject screenFlow: ScreenFlow
+    // Qt 6.4's collector also runs whenever the text made since the last collection outgrows the text
+    // still alive (with a floor of 128 KB). The game keeps little text alive and makes a steady stream
+    // of short-lived strings (labels, tags, each frame's events), so a busy day collected every two
+    // to three seconds, a pause of 5 ms and more each time. A megabyte of text kept alive here moves
+    // that line: collections come when the objects call for them, about half as often.
+    readonly property string collectorBallast: "x".repeat(1 << 19)
 
     // A calm night behind the game where the window is wider than the portrait game (fullscreen on
     // a landscape screen): the game itself is never stretched.
