@@ -4,10 +4,12 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 
 #include "app/bridge/burst_paint.hpp"
+#include "app/bridge/fx_layer.hpp"
 #include "harness.hpp"
 
 using namespace pirel::app;
@@ -62,6 +64,13 @@ QtObject {
         }
     }
     function openTall() { return Kit.openModal(tall, { sheet: true }) }
+    // A target for flying coins, far from where they start.
+    function coins(count) {
+        const chip = Qt.createQmlObject('import QtQuick; Rectangle { x: 400; y: 20; width: 40; height: 20 }', Kit.screenLayer)
+        Kit.flyIcons({ x: 100, y: 600, width: 0, height: 0 }, chip, "it_coin", count)
+        return chip
+    }
+    function bumped(item) { return Kit.bumps.some(b => b && b.target === item) }
     function outlined(text, wrap) {
         const o = Qt.createQmlObject('import Pirel; OutlinedText { wrap: ' + wrap + '; width: 300 }', Kit.fxLayer)
         o.text = text
@@ -252,6 +261,19 @@ void KitTest::floatTextStaysInsideNarrowWindow() {
   QVERIFY(text->x() + text->width() <= 360);
 }
 
+// Without motion a floating text neither rises nor fades: it stands where it popped up for a while.
+// It used to pop up and vanish within one frame, never seen.
+void KitTest::floatTextStandsStillWithoutMotion() {
+  Kitted k(true);
+  QVERIFY(k.start());
+  QPointer<QQuickItem> text = k.h.call(k.helper, "floatAt", {100, QStringLiteral("+1,000")}).value<QQuickItem*>();
+  QVERIFY(text);
+  double shown = 0;
+  QObject::connect(k.h.window(), &QQuickWindow::afterAnimating, text, [&] { shown = std::max(shown, text->opacity()); });
+  QTRY_VERIFY_WITH_TIMEOUT(!text, 10000);
+  QCOMPARE(shown, 1.0);
+}
+
 // Colour emoji through a styled Text abort Qt 6.4 on a real window (xcb); offscreen draws them fine,
 // which is why this program runs on both. Every kind of floating text, a toast, a wrapped and a
 // one-line outlined text, each with emoji, are drawn for real here.
@@ -382,4 +404,110 @@ void KitTest::burstParticlesFlyOutAndFade() {
     QVERIFY2(drawn(k, 0.5, {0, -10}) == 0, kind);
     QVERIFY2(drawn(k, 1, {40, 0}) == 0, kind);
   }
+}
+
+// A coin's flight: from the start up and aside to the turning point in the first 30 %, growing in;
+// then on to the target, shrinking, where it lands at the end.
+void KitTest::coinsFlyDrawnToTheirTargetAndBumpIt() {
+  Kitted k;
+  QVERIFY(k.start());
+  auto* layer = qobject_cast<FxLayer*>(k.h.kit()->property("fxLayer").value<QObject*>());
+  QVERIFY(layer);
+  auto* chip = k.h.call(k.helper, "coins", {3}).value<QQuickItem*>();
+  QVERIFY(chip);
+  QCOMPARE(layer->running(), 3);
+  // Each coin carries its picture.
+  for (QQuickItem* c : layer->childItems()) {
+    auto* flight = qobject_cast<Flight*>(c);
+    if (!flight) continue;
+    QImage image(Flight::kSide, Flight::kSide, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    flight->paint(&painter);
+    painter.end();
+    QVERIFY(qAlpha(image.pixel(Flight::kSide / 2, Flight::kSide / 2)) > 0);
+  }
+  QVERIFY(!k.h.call(k.helper, "bumped", {QVariant::fromValue(chip)}).toBool());
+  layer->advance(5000);
+  QCOMPARE(layer->running(), 0);
+  QVERIFY(k.h.call(k.helper, "bumped", {QVariant::fromValue(chip)}).toBool());
+}
+
+void KitTest::flightFollowsItsTwoLegs() {
+  using pirel::app::FlightPath;
+  const FlightPath path{100, 200, 50, -150, 20, 40, 1000};
+  struct Case {
+    double ms, x, y, opacity, scale;
+    bool landed;
+  };
+  const Case cases[] = {
+      {0, 100, 200, 0, 0.6, false},      // at the start, unseen
+      {300, 120, 160, 1, 1, false},      // at the turning point, full size
+      {1000, 150, 50, 0.9, 0.5, true},   // on the target
+      {5000, 150, 50, 0.9, 0.5, true},   // and stays there once landed
+  };
+  for (const Case& c : cases) {
+    const auto pose = pirel::app::poseAt(path, c.ms);
+    QVERIFY2(qAbs(pose.x - c.x) < 1e-6 && qAbs(pose.y - c.y) < 1e-6, qPrintable(QStringLiteral("%1 ms: %2,%3").arg(c.ms).arg(pose.x).arg(pose.y)));
+    QVERIFY2(qAbs(pose.opacity - c.opacity) < 1e-6 && qAbs(pose.scale - c.scale) < 1e-6, qPrintable(QString::number(c.ms)));
+    QCOMPARE(pose.landed, c.landed);
+  }
+  // Between the marks it moves on steadily towards the target.
+  double lastY = 200;
+  for (int ms = 350; ms <= 1000; ms += 50) {
+    const double y = pirel::app::poseAt(path, ms).y;
+    QVERIFY2(y <= lastY, qPrintable(QString::number(ms)));
+    lastY = y;
+  }
+}
+
+// The effects layer moves its flights and bursts on its own clock: a flight lands once, naming its
+// target (not when the target went first), a burst runs its course, and clearing ends everything
+// without a landing. Time is given here, not waited for.
+void KitTest::effectsLayerLandsFlightsAndEndsBursts() {
+  pirel::app::FxLayer layer;
+  layer.setSize(QSizeF(480, 860));
+  QQuickItem chip(&layer);
+  chip.setPosition(QPointF(400, 20));
+  auto* gone = new QQuickItem(&layer);
+  QList<QQuickItem*> landed;
+  QObject::connect(&layer, &pirel::app::FxLayer::landed, [&](QQuickItem* t) { landed.append(t); });
+  auto effects = [&](const char* name) {
+    int n = 0;
+    for (QQuickItem* c : layer.childItems()) n += c->objectName() == QLatin1String(name) ? 1 : 0;
+    return n;
+  };
+
+  layer.fly(QString(), 100, 600, 300, -580, 10, 40, 650, &chip);
+  layer.fly(QString(), 100, 600, 300, -580, -10, 50, 720, &chip);
+  layer.fly(QString(), 100, 600, 0, 0, 0, 40, 650, gone);
+  auto* burst = qobject_cast<pirel::app::BurstPaint*>(layer.burst(QStringLiteral("gold"), 100, 600, {0, 1, 2}, {30, 30, 30}, 600));
+  QVERIFY(burst);
+  QCOMPARE(burst->position() + QPointF(80, 80), QPointF(100, 600));
+  QCOMPARE(layer.running(), 4);
+  QCOMPARE(effects("fly-icon"), 3);
+  delete gone;
+
+  layer.advance(300);
+  QVERIFY(burst->t() > 0.5 && burst->t() < 1);
+  QVERIFY(landed.isEmpty());
+  layer.advance(650);
+  QCOMPARE(landed, QList<QQuickItem*>{&chip});
+  QCOMPARE(effects("fly-icon"), 1);
+  QCOMPARE(effects("burst"), 0);
+  layer.advance(720);
+  QCOMPARE(landed, (QList<QQuickItem*>{&chip, &chip}));
+  QCOMPARE(layer.running(), 0);
+  layer.advance(2000);
+  QCOMPARE(landed.size(), 2);
+
+  // Cleared half-way: nothing lands and nothing is left.
+  layer.fly(QString(), 0, 0, 10, 10, 0, 0, 650, &chip);
+  layer.burst(QStringLiteral("sparkle"), 0, 0, {0}, {10}, 600);
+  layer.advance(100);
+  layer.clear();
+  QCOMPARE(layer.running(), 0);
+  QCOMPARE(layer.childItems(), QList<QQuickItem*>{&chip});
+  layer.advance(1000);
+  QCOMPARE(landed.size(), 2);
 }

@@ -15,9 +15,13 @@ class KitTest : public QObject {
   void quitRunsBeforeClosingOnce();
   void tabStaysInsideModalAndFocusReturns();
   void floatTextStaysInsideNarrowWindow();
+  void floatTextStandsStillWithoutMotion();
   void styledTextsWithEmojiDrawOnARealWindow();
   void sheetStaysInPlaceWhenItsContentChanges();
   void toastsKeepClearOfTheOpenPanel();
   void focusScrollsIntoView();
   void burstParticlesFlyOutAndFade();
+  void coinsFlyDrawnToTheirTargetAndBumpIt();
+  void flightFollowsItsTwoLegs();
+  void effectsLayerLandsFlightsAndEndsBursts();
 };

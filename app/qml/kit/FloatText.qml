@@ -24,18 +24,28 @@ OutlinedText {
     height: implicitHeight
     // The centre is placed from an estimate of the width; the drawn text never leaves the window.
     x: parent ? Math.max(8, Math.min(parent.width - width - 8, cx - width / 2)) : cx - width / 2
-    y: anchorTop - height / 2 - rise
-    // The pop (0.165 s) and the drift away (0.935 s), each eased from 0 to 1 by one animation.
-    property real pop: 0
-    property real away: 0
-    opacity: pop - away
-    scale: 0.8 + 0.3 * pop - 0.1 * away
-    readonly property real rise: height * (0.7 * pop + 1.2 * away)
+    // It rises from where it was placed while it pops (0.165 s), then drifts on up and fades (0.935 s).
+    // Each of its own properties is animated directly: a busy day floats a dozen texts at a time, and
+    // values worked out from a shared progress were evaluated again for each, in every frame.
+    readonly property real startY: anchorTop - height / 2
+    y: startY
+    opacity: 0
+    scale: 0.8
 
     SequentialAnimation {
         running: true
-        NumberAnimation { target: ft; property: "pop"; from: 0; to: 1; duration: Kit.dur(165); easing.type: Easing.OutCubic }
-        NumberAnimation { target: ft; property: "away"; from: 0; to: 1; duration: Kit.dur(935); easing.type: Easing.OutCubic }
+        ParallelAnimation {
+            NumberAnimation { target: ft; property: "opacity"; from: 0; to: 1; duration: Kit.dur(165); easing.type: Easing.OutCubic }
+            NumberAnimation { target: ft; property: "scale"; from: 0.8; to: 1.1; duration: Kit.dur(165); easing.type: Easing.OutCubic }
+            NumberAnimation { target: ft; property: "y"; from: ft.startY; to: ft.startY - 0.7 * ft.height; duration: Kit.dur(165); easing.type: Easing.OutCubic }
+        }
+        // Without motion the text stands still for as long as it would have drifted.
+        PauseAnimation { duration: Kit.reducedMotion ? 1100 : 0 }
+        ParallelAnimation {
+            NumberAnimation { target: ft; property: "opacity"; to: 0; duration: Kit.dur(935); easing.type: Easing.OutCubic }
+            NumberAnimation { target: ft; property: "scale"; to: 1; duration: Kit.dur(935); easing.type: Easing.OutCubic }
+            NumberAnimation { target: ft; property: "y"; to: ft.startY - 1.9 * ft.height; duration: Kit.dur(935); easing.type: Easing.OutCubic }
+        }
+        onFinished: ft.destroy()
     }
-    Timer { interval: 1100; running: true; onTriggered: ft.destroy() }
 }

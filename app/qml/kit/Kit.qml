@@ -267,18 +267,17 @@ QtObject {
         return part("FloatText.qml").createObject(fxLayer, { cx: cx, anchorTop: r.y, text: text, kind: kind || "" })
     }
 
+    // Coins and the like fly, and bursts burst, in the effects layer itself: a busy day makes them
+    // by the dozen, too many to build each from a component.
     function flyIcons(source, target, image, count) {
         if (!target) return
         const s = rectOf(source), t = rectOf(target)
         const n = count === undefined ? 1 : count
+        const picture = platform ? platform.image(image || "it_coin") : ""
+        const sx = s.x + s.width / 2, sy = s.y + s.height / 2
         for (let i = 0; i < n; ++i) {
-            part("FlyIcon.qml").createObject(fxLayer, {
-                name: image || "it_coin",
-                sx: s.x + s.width / 2, sy: s.y + s.height / 2,
-                dx: t.x + t.width / 2 - (s.x + s.width / 2), dy: t.y + t.height / 2 - (s.y + s.height / 2),
-                drift: Math.random() * 60 - 30, lift: 40 + Math.random() * 30,
-                duration: 650 + 70 * i, target: target
-            })
+            fxLayer.fly(picture, sx, sy, t.x + t.width / 2 - sx, t.y + t.height / 2 - sy,
+                        Math.random() * 60 - 30, 40 + Math.random() * 30, 650 + 70 * i, target)
         }
     }
 
@@ -306,12 +305,7 @@ QtObject {
             angles.push(2 * Math.PI * i / n + Math.random() * 0.5)
             distances.push(28 + Math.random() * 30)
         }
-        return part("Burst.qml").createObject(fxLayer, {
-            kind: kind || "sparkle",
-            sx: r.x + r.width / 2, sy: r.y + r.height / 2,
-            angles: angles, distances: distances,
-            duration: 520 + Math.random() * 200
-        })
+        return fxLayer.burst(kind || "sparkle", r.x + r.width / 2, r.y + r.height / 2, angles, distances, 520 + Math.random() * 200)
     }
 
     readonly property var confettiColours: ["#F2A541", "#FFD58A", "#2A9D8F", "#E76F51", "#FFF4E0", "#9AD1D4"]
@@ -331,6 +325,7 @@ QtObject {
 
     function clearEffects() {
         if (!fxLayer) return
+        fxLayer.clear()
         const kids = fxLayer.children
         for (let i = kids.length - 1; i >= 0; --i) kids[i].destroy()
         bumps = []

@@ -16,13 +16,14 @@ Item {
         x: Math.round((layers.width - width) / 2)
     }
 
-    Item {
+    FxLayer {
         id: fxLayer
         objectName: "layer-fx"
         property string tags: "layer-fx"
         anchors.fill: parent
         enabled: false
         Accessible.ignored: true
+        onLanded: (target) => Kit.bump(target)
     }
 
     Item {

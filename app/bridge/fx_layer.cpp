@@ -1,0 +1,129 @@
+#include "app/bridge/fx_layer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QEasingCurve>
+#include <QImageReader>
+#include <QQuickWindow>
+
+#include "app/bridge/burst_paint.hpp"
+
+namespace pirel::app {
+
+namespace {
+
+// Particles leave fast and slow down as they fade.
+double burstEasing(double progress) {
+  static const QEasingCurve curve = [] {
+    QEasingCurve c(QEasingCurve::BezierSpline);
+    c.addCubicBezierSegment(QPointF(0.2, 0.7), QPointF(0.3, 1), QPointF(1, 1));
+    return c;
+  }();
+  return curve.valueForProgress(std::clamp(progress, 0.0, 1.0));
+}
+
+// Particles fly up to 58 px out and are up to 22 px wide.
+constexpr double kBurstSide = 160;
+
+}  // namespace
+
+FxLayer::FxLayer(QQuickItem* parent) : QQuickItem(parent), clock_(new Clock(this)) {}
+
+FxLayer::~FxLayer() { clock_->stop(); }
+
+double FxLayer::now() const { return lastMs_; }
+
+void FxLayer::started() {
+  if (clock_->state() != QAbstractAnimation::Running) {
+    lastMs_ = 0;
+    clock_->start();
+  }
+  emit runningChanged();
+}
+
+QImage FxLayer::picture(const QString& address) {
+  const double ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+  const int side = static_cast<int>(std::ceil(Flight::kSide * ratio));
+  const QString key = address + QLatin1Char('@') + QString::number(side);
+  if (const auto it = pictures_.constFind(key); it != pictures_.constEnd()) return *it;
+  // A picture is drawn at the size it flies, once; a missing one flies as nothing.
+  QString path = address;
+  if (path.startsWith(QLatin1String("qrc:"))) path.remove(0, 3);
+  QImageReader reader(path);
+  const QSize natural = reader.size();
+  if (natural.isValid() && !natural.isEmpty()) reader.setScaledSize(natural.scaled(side, side, Qt::KeepAspectRatio));
+  QImage image = reader.read();
+  if (!image.isNull()) image.setDevicePixelRatio(ratio);
+  pictures_.insert(key, image);
+  return image;
+}
+
+void FxLayer::fly(const QString& picture, double sx, double sy, double dx, double dy, double drift, double lift,
+                  int durationMs, QQuickItem* target) {
+  const bool wasRunning = clock_->state() == QAbstractAnimation::Running;
+  const FlightPath path{sx, sy, dx, dy, drift, lift, std::max(1, durationMs)};
+  auto* flight = new Flight(this, path, this->picture(picture), target);
+  flights_.append({flight, wasRunning ? now() : 0, path.durationMs});
+  started();
+}
+
+QQuickItem* FxLayer::burst(const QString& kind, double sx, double sy, const QList<qreal>& angles,
+                           const QList<qreal>& distances, int durationMs) {
+  const bool wasRunning = clock_->state() == QAbstractAnimation::Running;
+  auto* particles = new BurstPaint(this);
+  particles->setObjectName(QStringLiteral("burst"));
+  particles->setSize(QSizeF(kBurstSide, kBurstSide));
+  particles->setPosition(QPointF(sx - kBurstSide / 2, sy - kBurstSide / 2));
+  particles->setKind(kind);
+  particles->setAngles(angles);
+  particles->setDistances(distances);
+  bursts_.append({particles, wasRunning ? now() : 0, std::max(1, durationMs)});
+  started();
+  return particles;
+}
+
+void FxLayer::clear() {
+  const bool any = running() > 0;
+  for (const Running& r : std::as_const(flights_)) delete r.item;
+  for (const Running& r : std::as_const(bursts_)) delete r.item;
+  flights_.clear();
+  bursts_.clear();
+  clock_->stop();
+  if (any) emit runningChanged();
+}
+
+void FxLayer::advance(double nowMs) {
+  lastMs_ = nowMs;
+  const int before = running();
+  QList<QPointer<QQuickItem>> arrived;
+  for (qsizetype i = 0; i < flights_.size();) {
+    auto* flight = static_cast<Flight*>(flights_[i].item);
+    if (!flight->moveTo(nowMs - flights_[i].startMs)) {
+      ++i;
+      continue;
+    }
+    arrived.append(flight->target());
+    delete flight;
+    flights_.removeAt(i);
+  }
+  for (qsizetype i = 0; i < bursts_.size();) {
+    const Running& r = bursts_[i];
+    const double progress = (nowMs - r.startMs) / r.durationMs;
+    if (progress < 1) {
+      static_cast<BurstPaint*>(r.item)->setT(burstEasing(progress));
+      ++i;
+      continue;
+    }
+    delete r.item;
+    bursts_.removeAt(i);
+  }
+  if (running() == 0) clock_->stop();
+  if (running() != before) emit runningChanged();
+  // Last, as a landing may start something new.
+  for (const QPointer<QQuickItem>& target : std::as_const(arrived)) {
+    if (target) emit landed(target);
+  }
+}
+
+}  // namespace pirel::app
