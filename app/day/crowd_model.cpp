@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/day/crowd_common.hpp"
+#include "app/day/declutter.hpp"
 #include "engine/content/staff.hpp"
 #include "engine/record/progression.hpp"
 
@@ -246,17 +247,47 @@ QQuickItem* CrowdModel::itemOf(const QString& fid) const {
   return nullptr;
 }
 
-QList<QQuickItem*> CrowdModel::nearItems() const {
-  std::vector<std::pair<int, QQuickItem*>> near;
+std::vector<std::size_t> CrowdModel::nearRows() const {
+  std::vector<std::pair<int, std::size_t>> near;
   for (std::size_t i = 0; i < figs_.size() && i < items_.size(); ++i) {
     QQuickItem* item = items_[i].data();
-    if (item && item->isVisible()) near.emplace_back(figs_[i].shown.z, item);
+    if (item && item->isVisible()) near.emplace_back(figs_[i].shown.z, i);
   }
   std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<std::size_t> rows;
+  rows.reserve(near.size());
+  for (const auto& [z, row] : near) rows.push_back(row);
+  return rows;
+}
+
+QList<QQuickItem*> CrowdModel::nearItems() const {
   QList<QQuickItem*> out;
-  out.reserve(static_cast<qsizetype>(near.size()));
-  for (const auto& [z, item] : near) out.append(item);
+  for (const std::size_t row : nearRows()) out.append(items_[row].data());
   return out;
+}
+
+void CrowdModel::declutter(double top, double bottom) {
+  const std::vector<std::size_t> rows = nearRows();
+  std::vector<FigureParts> parts;
+  parts.reserve(rows.size());
+  for (const std::size_t row : rows) {
+    const QQuickItem* item = items_[row].data();
+    const Figure& f = figs_[row];
+    // A figure's parts lie at its own origin, and the figure at the sprite layer's.
+    const auto part = [&](bool has, const char* name) -> std::optional<QRectF> {
+      const auto* p = has ? item->property(name).value<QQuickItem*>() : nullptr;
+      if (!p) return std::nullopt;
+      return QRectF(item->position() + p->position(), p->size());
+    };
+    parts.push_back({QRectF(item->position(), item->size()), part(!f.shown.req.isEmpty(), "bubbleItem"),
+                     part(!f.shown.say.isEmpty(), "sayItem"), part(!f.label.isEmpty(), "labelItem")});
+  }
+  const std::vector<PartsShown> shown = pirel::app::declutter(parts, top, bottom, heads_);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    QQuickItem* item = items_[rows[i]].data();
+    if (shown[i].say) item->setProperty("sayShown", *shown[i].say);
+    if (shown[i].label) item->setProperty("labelShown", *shown[i].label);
+  }
 }
 
 QString CrowdModel::guestFid(double gid) const {

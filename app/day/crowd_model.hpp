@@ -64,6 +64,11 @@ class CrowdModel : public QAbstractListModel {
   Q_INVOKABLE QQuickItem* itemOf(const QString& fid) const;
   // The figures shown near the visible part of the scene, the front-most first.
   Q_INVOKABLE QList<QQuickItem*> nearItems() const;
+  // Shows and hides the figures' speech and name labels so that none covers a request bubble, a
+  // room's name row or another one (see declutter.hpp), for the part of the scene from `top` to
+  // `bottom`.
+  Q_INVOKABLE void declutter(double top, double bottom);
+  void setTileHeads(std::vector<QRectF> heads) { heads_ = std::move(heads); }
 
   int guestFigures() const { return guestFigures_; }
   int barks() const { return barks_; }
@@ -168,6 +173,8 @@ class CrowdModel : public QAbstractListModel {
   // Puts row's delegate, if it has handed itself over, where the row is shown.
   void place(std::size_t row);
   QQuickItem* band(int key);
+  // Rows whose delegates are drawn, the front-most first.
+  std::vector<std::size_t> nearRows() const;
   Figure* find(const QString& fid);
   const Figure* find(const QString& fid) const;
   QPointF anchor(std::string_view name) const;
@@ -186,6 +193,7 @@ class CrowdModel : public QAbstractListModel {
   QList<int> roles_;
   std::vector<std::string> roomOrder_;  // building order of the tiles
   std::map<std::string, QRectF, std::less<>> boxes_;
+  std::vector<QRectF> heads_;  // the rooms' name rows
   double scrollY_ = 0, visibleH_ = 860, layerW_ = 390, windowH_ = 860;
   long frame_ = 0;
   int guestFigures_ = 0, barks_ = 0;

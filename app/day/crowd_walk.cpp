@@ -20,6 +20,7 @@ using crowd::fromView;
 using crowd::kReactionDelay;
 using crowd::kSayOut;
 using crowd::kSayTime;
+using crowd::kTileHead;
 
 namespace {
 
@@ -44,7 +45,7 @@ QPointF CrowdModel::anchor(std::string_view name) const {
 // Staff walk up to guests anywhere in a room, but never stand with their heads in the tile's top
 // row, where they would hide the room's name and temperature button.
 double CrowdModel::belowTileHead(double x, double y) const {
-  constexpr double kTileHead = 28, kFigureHeight = 42;
+  constexpr double kFigureHeight = 42;
   for (const auto& id : roomOrder_) {
     const QRectF b = box(id);
     if (x >= b.left() && x <= b.right() && y >= b.top() && y <= b.bottom()) {
@@ -58,7 +59,7 @@ double CrowdModel::belowTileHead(double x, double y) const {
 // clear of the tile's name and temperature row: a tap meant for a bubble that was just served must
 // not land on the room's name and open its sheet.
 double CrowdModel::clearOfTileHead(const QRectF& room, double y) {
-  constexpr double kTileHead = 28, kFigureHeight = 42, kBubble = 34;
+  constexpr double kFigureHeight = 42, kBubble = 34;
   return std::min(room.bottom() - 2, std::max(y, room.top() + kTileHead + kFigureHeight + kBubble));
 }
 

@@ -9,6 +9,7 @@
 #include <QQmlEngine>
 
 #include "app/bridge/game_bridge.hpp"
+#include "app/day/crowd_common.hpp"
 #include "app/host/host.hpp"
 #include "engine/content/goods.hpp"
 #include "engine/day/day.hpp"
@@ -627,6 +628,39 @@ void DayBridge::setBox(const QString& name, double x, double y, double w, double
 
 void DayBridge::setView(double scrollY, double visibleH, double layerW, double windowH) {
   crowd_.setView(scrollY, visibleH, layerW, windowH);
+}
+
+void DayBridge::placeBoxes(QQuickItem* layer, QQuickItem* lobby, QQuickItem* floors, const QVariantMap& buttons) {
+  if (!layer) return;
+  const auto in = [layer](const QQuickItem* item) { return item->mapRectToItem(layer, QRectF(QPointF(), item->size())); };
+  if (lobby) crowd_.setBox("lobby", in(lobby));
+  // A room tile is an item with a room id; nothing inside one is searched.
+  std::vector<QRectF> heads;
+  std::vector<QQuickItem*> open;
+  if (floors) open.push_back(floors);
+  while (!open.empty()) {
+    QQuickItem* item = open.back();
+    open.pop_back();
+    for (QQuickItem* child : item->childItems()) {
+      const QVariant room = child->property("roomId");
+      if (!room.isValid()) {
+        open.push_back(child);
+        continue;
+      }
+      if (!child->isVisible()) continue;
+      const QRectF r = in(child);
+      crowd_.setBox(room.toString().toStdString(), r);
+      heads.emplace_back(r.x(), r.y(), r.width(), crowd::kTileHead);
+    }
+  }
+  crowd_.setTileHeads(std::move(heads));
+  // The bar lies below the scene: its boxes are kept inside the layer, where the crowd walks.
+  for (auto it = buttons.cbegin(); it != buttons.cend(); ++it) {
+    const auto* button = it.value().value<QQuickItem*>();
+    if (!button) continue;
+    const QRectF r = in(button);
+    crowd_.setBox(it.key().toStdString(), QRectF(r.x(), std::min(r.y(), layer->height() - 40), r.width(), 40));
+  }
 }
 
 void DayBridge::sendStaff(const QString& id, const QString& box) { crowd_.sendStaff(id, box); }

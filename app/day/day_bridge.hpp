@@ -118,6 +118,10 @@ class DayBridge : public QObject {
   // Layout the crowd walks on: boxes in the sprite layer's coordinates.
   Q_INVOKABLE void setBox(const QString& name, double x, double y, double w, double h);
   Q_INVOKABLE void setView(double scrollY, double visibleH, double layerW, double windowH);
+  // Where the lobby, the room tiles under `floors` and the bottom bar's `buttons` (by box name) lie
+  // in the sprite layer `layer`: the boxes the crowd walks to, and the rooms' name rows that speech
+  // keeps clear of.
+  Q_INVOKABLE void placeBoxes(QQuickItem* layer, QQuickItem* lobby, QQuickItem* floors, const QVariantMap& buttons);
   // Walks a staff figure to a named box (a room id, "lobby", "snack", "wash", "boiler").
   Q_INVOKABLE void sendStaff(const QString& id, const QString& box);
 

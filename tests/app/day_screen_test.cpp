@@ -13,6 +13,7 @@
 #include "app/bridge/rows_model.hpp"
 #include "app/day/crowd_model.hpp"
 #include "app/day/day_bridge.hpp"
+#include "app/day/declutter.hpp"
 #include "engine/day/day.hpp"
 #include "engine/meta/achievements.hpp"
 #include "engine/record/progression.hpp"
@@ -821,6 +822,54 @@ void DayScreenTest::crowdDrawsFiguresInBandsOfDepth() {
   for (int f = 0; f < 60; ++f) crowd.update(s, 1.0 / 60, true);
   for (int r = 0; r < crowd.rowCount(); ++r) {
     if (crowd.data(crowd.index(r), CrowdModel::KindRole).toInt() < 0) QVERIFY(!items[static_cast<std::size_t>(r)]->isVisible());
+  }
+}
+
+// Speech and name labels never cover a request bubble (nor come within 2 px of one), a room's name
+// row or each other, and show only wholly inside the view; the front-most figure's wins. A figure
+// far out of view hides what it has and leaves the rest; one near with nothing to say may say it.
+void DayScreenTest::speechAndLabelsKeepClear() {
+  using pirel::app::FigureParts;
+  const std::vector<QRectF> heads{{0, 100, 200, 28}};
+  // View from y 50 to 450. A figure's body is 30 x 42; its speech goes above it.
+  auto figure = [](double x, double y) { return FigureParts{QRectF(x, y, 30, 42), {}, {}, {}}; };
+  auto speech = [](double x, double y) { return QRectF(x, y, 60, 20); };
+  struct Case {
+    const char* name;
+    std::vector<FigureParts> figures;
+    std::vector<std::optional<bool>> say, label;
+  };
+  FigureParts underHead = figure(20, 120);
+  underHead.say = speech(20, 110);
+  underHead.label = QRectF(20, 162, 40, 12);
+  FigureParts front = figure(300, 300), behind = figure(310, 310);
+  front.say = speech(290, 270);
+  behind.say = speech(300, 280);
+  behind.label = QRectF(310, 352, 40, 12);
+  FigureParts asking = figure(300, 200), nearBubble = figure(300, 240);
+  asking.bubble = QRectF(300, 170, 30, 30);
+  nearBubble.say = speech(331, 180);  // 1 px right of the bubble
+  FigureParts clearOfBubble = figure(300, 240);
+  clearOfBubble.say = speech(333, 180);
+  FigureParts atTop = figure(300, 60), farBelow = figure(300, 500), silent = figure(100, 300);
+  atTop.say = speech(300, 40);
+  farBelow.say = speech(300, 480);
+  const std::vector<Case> cases{
+      {"a room's name row", {underHead}, {false}, {true}},
+      {"the front-most speaks", {front, behind}, {true, false}, {true, true}},
+      {"a request bubble and its margin", {asking, nearBubble}, {true, false}, {true, true}},
+      {"clear of the margin", {asking, clearOfBubble}, {true, true}, {true, true}},
+      {"partly above the view", {atTop}, {false}, {true}},
+      {"far out of view", {farBelow}, {false}, {std::nullopt}},
+      {"nothing to say", {silent}, {true}, {true}},
+  };
+  for (const Case& c : cases) {
+    const auto shown = pirel::app::declutter(c.figures, 50, 450, heads);
+    QCOMPARE(shown.size(), c.figures.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      QVERIFY2(shown[i].say == c.say[i], qPrintable(QStringLiteral("%1: speech of figure %2").arg(c.name).arg(i)));
+      QVERIFY2(shown[i].label == c.label[i], qPrintable(QStringLiteral("%1: label of figure %2").arg(c.name).arg(i)));
+    }
   }
 }
 

@@ -27,5 +27,6 @@ class DayScreenTest : public QObject {
   void crowdRowsAreUsedAgain();
   void crowdDrawsFiguresInBandsOfDepth();
   void rowsModelChangesRowsInPlace();
+  void speechAndLabelsKeepClear();
   void runningWidgetsKeepTheirItems();
 };

@@ -67,43 +67,9 @@ Item {
         else { scrollAnim.to = to; scrollAnim.restart() }
     }
     NumberAnimation { id: scrollAnim; target: scene; property: "contentY"; duration: 300; easing.type: Easing.OutCubic }
-    // Speech bubbles and name labels are flavour: one that would lie over a request bubble, a room's
-    // name row, another one already shown or outside the visible part of the scene stays hidden.
-    // Request bubbles always show; the nearer figures' speech wins. Figures lie in bands at the
-    // sprite layer's origin and are never scaled, so their parts are placed by adding offsets (no
-    // mapping), and only figures near the view are measured: a busy day has a hundred and more.
+    // Speech and name labels stay clear of request bubbles, the rooms' name rows and each other.
     function declutter() {
-        const top = scene.contentY, bottom = scene.contentY + scene.height
-        const taken = tileHeads.slice()
-        const overlaps = (r) => taken.some(t => r.x < t.x + t.width && t.x < r.x + r.width && r.y < t.y + t.height && t.y < r.y + r.height)
-        const near = []
-        // The figures drawn, the front-most first.
-        const kids = Day.crowd.nearItems()
-        for (let i = 0; i < kids.length; ++i) {
-            const f = kids[i]
-            // A figure this far out has its speech and label wholly out of view.
-            if (f.y > bottom + 40 || f.y + f.height + 40 < top) {
-                if (f.say !== "") f.sayShown = false
-                if (f.label !== "") f.labelShown = false
-                continue
-            }
-            near.push(f)
-            if (f.req !== "" && f.bubbleItem) {
-                const b = f.bubbleItem
-                taken.push({ x: f.x + b.x - 2, y: f.y + b.y - 2, width: b.width + 4, height: b.height + 4 })
-            }
-        }
-        const place = (f, item, wanted) => {
-            if (!wanted) return true
-            const r = { x: f.x + item.x, y: f.y + item.y, width: item.width, height: item.height }
-            const ok = r.y >= top && r.y + r.height <= bottom && !overlaps(r)
-            if (ok) taken.push(r)
-            return ok
-        }
-        for (const f of near) {
-            f.sayShown = place(f, f.sayItem, f.say !== "")
-            f.labelShown = place(f, f.labelItem, f.label !== "")
-        }
+        Day.crowd.declutter(scene.contentY, scene.contentY + scene.height)
     }
 
     // Every 30th frame the sprite layer learns where the tiles stand now (they move only on resize).
@@ -113,23 +79,8 @@ Item {
         Day.setView(scene.contentY, scene.height, npcLayer.width, Kit.screenLayer ? Kit.screenLayer.height : height)
     }
 
-    // The rooms' name rows in the sprite layer, kept by placeBoxes for the declutter pass.
-    property var tileHeads: []
-
     function placeBoxes() {
-        const l = lobby.mapToItem(npcLayer, 0, 0, lobby.width, lobby.height)
-        Day.setBox("lobby", l.x, l.y, l.width, l.height)
-        const heads = []
-        for (const tile of floors.tiles()) {
-            const r = tile.mapToItem(npcLayer, 0, 0, tile.width, tile.height)
-            Day.setBox(tile.roomId, r.x, r.y, r.width, r.height)
-            heads.push({ x: r.x, y: r.y, width: r.width, height: 28 })
-        }
-        tileHeads = heads
-        for (const [name, item] of [["snack", bar.snackButton], ["wash", bar.washButton], ["boiler", bar.boilerButton]]) {
-            const r = item.mapToItem(npcLayer, 0, 0, item.width, item.height)
-            Day.setBox(name, r.x, Math.min(r.y, npcLayer.height - 40), r.width, 40)
-        }
+        Day.placeBoxes(npcLayer, lobby, floors, { snack: bar.snackButton, wash: bar.washButton, boiler: bar.boilerButton })
         npcLayer.height = sceneColumn.height
     }
 

@@ -30,8 +30,10 @@ Column {
             spacing: 4
             function tiles() {
                 const out = []
-                for (let i = 0; i < grid.children.length; ++i) {
-                    const c = grid.children[i]
+                // Read once: every read of a list property copies the list.
+                const kids = grid.children
+                for (let i = 0; i < kids.length; ++i) {
+                    const c = kids[i]
                     if (c.roomId !== undefined && c.visible) out.push(c)
                 }
                 return out
