@@ -7,7 +7,7 @@
 #include <QImageReader>
 #include <QQuickWindow>
 
-#include "app/bridge/burst_paint.hpp"
+#include "app/bridge/burst_particles.hpp"
 
 namespace pirel::app {
 
@@ -33,6 +33,8 @@ FxLayer::FxLayer(QQuickItem* parent) : QQuickItem(parent), clock_(new Clock(this
 FxLayer::~FxLayer() { clock_->stop(); }
 
 double FxLayer::now() const { return lastMs_; }
+
+double FxLayer::startOfNext() const { return clock_->state() == QAbstractAnimation::Running ? now() : 0; }
 
 void FxLayer::started() {
   if (clock_->state() != QAbstractAnimation::Running) {
@@ -61,34 +63,44 @@ QImage FxLayer::picture(const QString& address) {
 
 void FxLayer::fly(const QString& picture, double sx, double sy, double dx, double dy, double drift, double lift,
                   int durationMs, QQuickItem* target) {
-  const bool wasRunning = clock_->state() == QAbstractAnimation::Running;
   const FlightPath path{sx, sy, dx, dy, drift, lift, std::max(1, durationMs)};
   auto* flight = new Flight(this, path, this->picture(picture), target);
-  flights_.append({flight, wasRunning ? now() : 0, path.durationMs});
+  flights_.append({flight, startOfNext(), path.durationMs});
   started();
 }
 
 QQuickItem* FxLayer::burst(const QString& kind, double sx, double sy, const QList<qreal>& angles,
                            const QList<qreal>& distances, int durationMs) {
-  const bool wasRunning = clock_->state() == QAbstractAnimation::Running;
-  auto* particles = new BurstPaint(this);
+  auto* particles = new BurstParticles(this);
   particles->setObjectName(QStringLiteral("burst"));
   particles->setSize(QSizeF(kBurstSide, kBurstSide));
   particles->setPosition(QPointF(sx - kBurstSide / 2, sy - kBurstSide / 2));
   particles->setKind(kind);
-  particles->setAngles(angles);
-  particles->setDistances(distances);
-  bursts_.append({particles, wasRunning ? now() : 0, std::max(1, durationMs)});
+  particles->setPaths(angles, distances);
+  bursts_.append({particles, startOfNext(), std::max(1, durationMs)});
   started();
   return particles;
+}
+
+QQuickItem* FxLayer::floatText(const QString& text, const QString& kind, double cx, double anchorY) {
+  auto* item = new FloatText(this, text, kind, textFont_, width() - 16);
+  item->setX(std::max(8.0, std::min(width() - item->width() - 8, cx - item->width() / 2)));
+  const double baseY = anchorY - item->height() / 2;
+  item->setY(baseY);
+  item->setOpacity(0);
+  texts_.append({item, startOfNext(), static_cast<int>(kFloatMs), baseY});
+  started();
+  return item;
 }
 
 void FxLayer::clear() {
   const bool any = running() > 0;
   for (const Running& r : std::as_const(flights_)) delete r.item;
   for (const Running& r : std::as_const(bursts_)) delete r.item;
+  for (const Running& r : std::as_const(texts_)) delete r.item;
   flights_.clear();
   bursts_.clear();
+  texts_.clear();
   clock_->stop();
   if (any) emit runningChanged();
 }
@@ -111,12 +123,25 @@ void FxLayer::advance(double nowMs) {
     const Running& r = bursts_[i];
     const double progress = (nowMs - r.startMs) / r.durationMs;
     if (progress < 1) {
-      static_cast<BurstPaint*>(r.item)->setT(burstEasing(progress));
+      static_cast<BurstParticles*>(r.item)->setT(burstEasing(progress));
       ++i;
       continue;
     }
     delete r.item;
     bursts_.removeAt(i);
+  }
+  for (qsizetype i = 0; i < texts_.size();) {
+    const Running& r = texts_[i];
+    const FloatPose pose = floatPoseAt(nowMs - r.startMs, reducedMotion_);
+    if (!pose.done) {
+      r.item->setY(r.baseY - pose.rise * r.item->height());
+      r.item->setOpacity(std::clamp(pose.opacity, 0.0, 1.0));
+      r.item->setScale(pose.scale);
+      ++i;
+      continue;
+    }
+    delete r.item;
+    texts_.removeAt(i);
   }
   if (running() == 0) clock_->stop();
   if (running() != before) emit runningChanged();

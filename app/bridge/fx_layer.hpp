@@ -1,10 +1,11 @@
 #pragma once
-// The window's effects layer, which also makes and runs the most frequent effects itself: flying
-// coins and bursts of particles. A busy day brings a serve every few frames, each with a burst and
-// up to six coins; made from QML, every one was a component with its bindings and animations, and
-// making them cost more than the rest of the frame. Here each is one small item moved by one
-// shared clock.
+// The window's effects layer, which also makes and runs the most frequent effects itself: floating
+// texts, flying coins and bursts of particles. A busy day brings a serve every few frames, each with
+// a text, a burst and up to six coins; made from QML, every one was a component with its bindings
+// and animations, and making them cost more than the rest of the frame. Here each is one small item
+// moved by one shared clock.
 #include <QAbstractAnimation>
+#include <QFont>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -14,23 +15,31 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "app/bridge/flight.hpp"
+#include "app/bridge/float_text.hpp"
 
 namespace pirel::app {
 
-class BurstPaint;
+class BurstParticles;
 
 class FxLayer : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
-  // Flights and bursts under way.
+  // Effects under way.
   Q_PROPERTY(int running READ running NOTIFY runningChanged)
+  // The face of floating texts (the size comes with the kind).
+  Q_PROPERTY(QFont textFont MEMBER textFont_)
+  // Floating texts stand still instead of rising and fading.
+  Q_PROPERTY(bool reducedMotion MEMBER reducedMotion_)
 
  public:
   explicit FxLayer(QQuickItem* parent = nullptr);
   ~FxLayer() override;
 
-  int running() const { return static_cast<int>(flights_.size() + bursts_.size()); }
+  int running() const { return static_cast<int>(flights_.size() + bursts_.size() + texts_.size()); }
 
+  // A text (see float_text.hpp) centred on `cx` as far as the layer's edges allow, its middle at
+  // `anchorY` before it rises.
+  Q_INVOKABLE QQuickItem* floatText(const QString& text, const QString& kind, double cx, double anchorY);
   // A picture (by its packaged address, as Platform.image gives it) flying from (sx, sy) by (dx, dy)
   // through its turning point; `landed` names the target when it arrives.
   Q_INVOKABLE void fly(const QString& picture, double sx, double sy, double dx, double dy, double drift, double lift,
@@ -54,6 +63,7 @@ class FxLayer : public QQuickItem {
     QQuickItem* item;
     double startMs;
     int durationMs;
+    double baseY = 0;  // floating texts: where they rise from
   };
 
   class Clock : public QAbstractAnimation {
@@ -69,6 +79,7 @@ class FxLayer : public QQuickItem {
   };
 
   double now() const;
+  double startOfNext() const;
   void started();
   QImage picture(const QString& address);
 
@@ -76,6 +87,9 @@ class FxLayer : public QQuickItem {
   double lastMs_ = 0;
   QList<Running> flights_;
   QList<Running> bursts_;
+  QList<Running> texts_;
+  QFont textFont_;
+  bool reducedMotion_ = false;
   QHash<QString, QImage> pictures_;
 };
 

@@ -8,7 +8,7 @@
 #include <QQuickItem>
 #include <QTest>
 
-#include "app/bridge/burst_paint.hpp"
+#include "app/bridge/burst_particles.hpp"
 #include "app/bridge/fx_layer.hpp"
 #include "harness.hpp"
 
@@ -274,6 +274,33 @@ void KitTest::floatTextStandsStillWithoutMotion() {
   QCOMPARE(shown, 1.0);
 }
 
+// A floating text pops in, up and a little too big in its first 0.165 s, then drifts on up and fades
+// until 1.1 s; without motion it stands, popped up and whole, for the same time.
+void KitTest::floatTextPopsAndDrifts() {
+  struct Case {
+    double ms;
+    bool still;
+    double rise, opacity, scale;
+    bool done;
+  };
+  const Case cases[] = {
+      {0, false, 0, 0, 0.8, false},     {165, false, 0.7, 1, 1.1, false}, {1100, false, 1.9, 0, 1, true},
+      {0, true, 0.7, 1, 1.1, false},    {1099, true, 0.7, 1, 1.1, false}, {1100, true, 0.7, 1, 1.1, true},
+  };
+  for (const Case& c : cases) {
+    const auto pose = pirel::app::floatPoseAt(c.ms, c.still);
+    const QString at = QStringLiteral("%1 ms%2").arg(c.ms).arg(c.still ? " still" : "");
+    QVERIFY2(qAbs(pose.rise - c.rise) < 1e-9 && qAbs(pose.opacity - c.opacity) < 1e-9 && qAbs(pose.scale - c.scale) < 1e-9, qPrintable(at));
+    QVERIFY2(pose.done == c.done, qPrintable(at));
+  }
+  double last = 0;
+  for (int ms = 200; ms < 1100; ms += 100) {
+    const auto pose = pirel::app::floatPoseAt(ms, false);
+    QVERIFY(pose.rise > last && pose.opacity < 1);
+    last = pose.rise;
+  }
+}
+
 // Colour emoji through a styled Text abort Qt 6.4 on a real window (xcb); offscreen draws them fine,
 // which is why this program runs on both. Every kind of floating text, a toast, a wrapped and a
 // one-line outlined text, each with emoji, are drawn for real here.
@@ -378,36 +405,32 @@ void KitTest::focusScrollsIntoView() {
   QVERIFY2(r.bottom() <= k.h.window()->height() && r.top() >= 0, qPrintable(QString::number(r.top())));
 }
 
-// A burst's particles start at its centre, fly out along their angles as far as their distances
-// say, and are gone when the flight ends; every kind draws something.
+// A burst's particles start at its centre at full size, fly out along their angles as far as their
+// distances say and shrink as they go; every kind has a picture.
 void KitTest::burstParticlesFlyOutAndFade() {
-  auto drawn = [](const QString& kind, qreal t, QPointF at) {
-    pirel::app::BurstPaint burst;
-    burst.setSize(QSizeF(160, 160));
-    burst.setKind(kind);
-    // One particle to the right, 40 px; one straight down, 20 px.
-    burst.setAngles({0, M_PI / 2});
-    burst.setDistances({40, 20});
-    burst.setT(t);
-    QImage image(160, 160, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    burst.paint(&painter);
-    painter.end();
-    return qAlpha(image.pixel((QPointF(80, 80) + at).toPoint()));
-  };
   for (const char* kind : {"sparkle", "gold", "steam", "shell", "ice", "heart"}) {
     const QString k = QString::fromLatin1(kind);
-    QVERIFY2(drawn(k, 0, {0, 0}) > 0, kind);
-    QVERIFY2(drawn(k, 0.5, {20, 0}) > 0, kind);
-    QVERIFY2(drawn(k, 0.5, {0, 10}) > 0, kind);
-    QVERIFY2(drawn(k, 0.5, {0, -10}) == 0, kind);
-    QVERIFY2(drawn(k, 1, {40, 0}) == 0, kind);
+    const QImage& sprite = pirel::app::particleSprite(k);
+    QVERIFY2(!sprite.isNull() && qAlpha(sprite.pixel(sprite.width() / 2, sprite.height() / 2)) > 0, kind);
+    pirel::app::BurstParticles burst;
+    burst.setSize(QSizeF(160, 160));
+    burst.setKind(k);
+    // One particle to the right, 40 px; one straight down, 20 px.
+    burst.setPaths({0, M_PI / 2}, {40, 20});
+    const QSizeF full = pirel::app::particleSize(k);
+    burst.setT(0);
+    QCOMPARE(burst.particleRect(0).center(), QPointF(80, 80));
+    QCOMPARE(burst.particleRect(1).size(), full);
+    burst.setT(0.5);
+    QCOMPARE(burst.particleRect(0).center(), QPointF(100, 80));
+    QCOMPARE(burst.particleRect(1).center(), QPointF(80, 90));
+    QCOMPARE(burst.particleRect(1).size(), full * 0.6);
+    burst.setT(1);
+    QCOMPARE(burst.particleRect(0).center(), QPointF(120, 80));
+    QVERIFY(burst.particleRect(0).width() < full.width() * 0.25);
   }
 }
 
-// A coin's flight: from the start up and aside to the turning point in the first 30 %, growing in;
-// then on to the target, shrinking, where it lands at the end.
 void KitTest::coinsFlyDrawnToTheirTargetAndBumpIt() {
   Kitted k;
   QVERIFY(k.start());
@@ -481,7 +504,7 @@ void KitTest::effectsLayerLandsFlightsAndEndsBursts() {
   layer.fly(QString(), 100, 600, 300, -580, 10, 40, 650, &chip);
   layer.fly(QString(), 100, 600, 300, -580, -10, 50, 720, &chip);
   layer.fly(QString(), 100, 600, 0, 0, 0, 40, 650, gone);
-  auto* burst = qobject_cast<pirel::app::BurstPaint*>(layer.burst(QStringLiteral("gold"), 100, 600, {0, 1, 2}, {30, 30, 30}, 600));
+  auto* burst = qobject_cast<pirel::app::BurstParticles*>(layer.burst(QStringLiteral("gold"), 100, 600, {0, 1, 2}, {30, 30, 30}, 600));
   QVERIFY(burst);
   QCOMPARE(burst->position() + QPointF(80, 80), QPointF(100, 600));
   QCOMPARE(layer.running(), 4);

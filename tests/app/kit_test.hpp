@@ -16,6 +16,7 @@ class KitTest : public QObject {
   void tabStaysInsideModalAndFocusReturns();
   void floatTextStaysInsideNarrowWindow();
   void floatTextStandsStillWithoutMotion();
+  void floatTextPopsAndDrifts();
   void styledTextsWithEmojiDrawOnARealWindow();
   void sheetStaysInPlaceWhenItsContentChanges();
   void toastsKeepClearOfTheOpenPanel();

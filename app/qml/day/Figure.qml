@@ -136,15 +136,18 @@ Item {
             property string tags: "say" + (fig.say.charAt(0) === "=" ? " native" : "")
             x: fig.inside(width)
             y: -height - (fig.req !== "" ? 34 : 4)
-            width: Math.min(160, sayText.implicitWidth + 14)
-            height: sayText.implicitHeight + 8
+            // The words are laid out once, wrapped at the widest a bubble goes; the bubble then fits
+            // its widest line (asking for the text's natural width lays it out a second time).
+            width: Math.ceil(sayText.contentWidth) + 14
+            height: sayText.contentHeight + 8
             radius: 8
             color: "white"
             border.color: "#33121a33"
             Text {
                 id: sayText
-                anchors.centerIn: parent
-                width: Math.min(146, implicitWidth)
+                x: 7
+                anchors.verticalCenter: parent.verticalCenter
+                width: 146
                 text: fig.say === "" ? "" : fig.say.charAt(0) === "=" ? fig.say.substring(1) : T.t(fig.say)
                 font.pixelSize: 11
                 wrapMode: Text.Wrap

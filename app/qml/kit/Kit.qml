@@ -264,11 +264,11 @@ QtObject {
         const w = fxLayer.width
         const h = Math.min(w / 2 - 8, 8 + 4.5 * String(text).length)
         const cx = Math.max(h + 8, Math.min(w - h - 8, r.x + r.width / 2))
-        return part("FloatText.qml").createObject(fxLayer, { cx: cx, anchorTop: r.y, text: text, kind: kind || "" })
+        return fxLayer.floatText(String(text), kind || "", cx, r.y)
     }
 
-    // Coins and the like fly, and bursts burst, in the effects layer itself: a busy day makes them
-    // by the dozen, too many to build each from a component.
+    // Texts float, coins fly and bursts burst in the effects layer itself: a busy day makes them by
+    // the dozen, too many to build each from a component.
     function flyIcons(source, target, image, count) {
         if (!target) return
         const s = rectOf(source), t = rectOf(target)

@@ -23,6 +23,8 @@ Item {
         anchors.fill: parent
         enabled: false
         Accessible.ignored: true
+        textFont: Qt.font({ family: T.display, weight: T.displayWeight })
+        reducedMotion: Kit.reducedMotion
         onLanded: (target) => Kit.bump(target)
     }
 
