@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QQmlEngine>
 
+#include "app/bridge/emoji_images.hpp"
 #include "app/host/faces.hpp"
 #include "app/host/host.hpp"
 #include "engine/text/emoji.hpp"
@@ -44,6 +45,7 @@ TextsBridge::TextsBridge(Host& host) : host_(host) {}
 TextsBridge* TextsBridge::create(QQmlEngine* engine, QJSEngine*) {
   TextsBridge* bridge = hostOwned(Host::current()->textsBridge());
   bridge->engine_ = engine;
+  engine->addImageProvider(QStringLiteral("emoji"), new EmojiImageProvider);
   bridge->tellScreens();
   return bridge;
 }

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "app/bridge/burst_particles.hpp"
+#include "app/bridge/emoji_images.hpp"
 #include "app/bridge/fx_layer.hpp"
 #include "harness.hpp"
 
@@ -71,6 +72,9 @@ QtObject {
         return chip
     }
     function bumped(item) { return Kit.bumps.some(b => b && b.target === item) }
+    function emoji(text, size) {
+        return Qt.createQmlObject('import Pirel; Emoji { text: "' + text + '"; pixelSize: ' + size + ' }', Kit.fxLayer)
+    }
     function outlined(text, wrap) {
         const o = Qt.createQmlObject('import Pirel; OutlinedText { wrap: ' + wrap + '; width: 300 }', Kit.fxLayer)
         o.text = text
@@ -533,4 +537,39 @@ void KitTest::effectsLayerLandsFlightsAndEndsBursts() {
   QCOMPARE(layer.childItems(), QList<QQuickItem*>{&chip});
   layer.advance(1000);
   QCOMPARE(landed.size(), 2);
+}
+
+// An emoji mark is a picture of its text at its size (twice as sharp), asked for by an address with
+// the text percent-encoded or not; a size out of reason or no text gives no picture.
+void KitTest::emojiMarksAreDrawnAsPictures() {
+  pirel::app::EmojiImageProvider provider;
+  for (const QString& id : {QStringLiteral("14/%F0%9F%92%A2"), QStringLiteral("14/💢")}) {
+    QSize size;
+    const QImage image = provider.requestImage(id, &size, {});
+    QVERIFY2(!image.isNull(), qPrintable(id));
+    QCOMPARE(size, image.size());
+    QCOMPARE(image.devicePixelRatio(), 2.0);
+    const QSizeF logical = image.deviceIndependentSize();
+    QVERIFY2(logical.height() >= 14 && logical.height() <= 24 && logical.width() >= 12 && logical.width() <= 24, qPrintable(id));
+    // Drawn in colour: the anger mark is red.
+    const QColor middle = image.pixelColor(image.width() / 2, image.height() / 2);
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        red += c.alpha() > 128 && c.red() > 150 && c.green() < 100 ? 1 : 0;
+      }
+    }
+    QVERIFY2(red > 20, qPrintable(QStringLiteral("%1: %2 red pixels, middle %3").arg(id).arg(red).arg(middle.name())));
+  }
+  // On screen it takes the size of its text, not of its sharper picture.
+  Kitted k;
+  QVERIFY(k.start());
+  auto* mark = k.h.call(k.helper, "emoji", {QStringLiteral("💢"), 14}).value<QQuickItem*>();
+  QVERIFY(mark);
+  QTRY_VERIFY(mark->height() > 0);
+  QVERIFY2(mark->height() <= 24 && mark->width() <= 24, qPrintable(QStringLiteral("%1 x %2").arg(mark->width()).arg(mark->height())));
+  for (const QString& id : {QStringLiteral("x/💢"), QStringLiteral("0/💢"), QStringLiteral("500/💢"), QStringLiteral("14/"), QStringLiteral("💢")}) {
+    QVERIFY2(provider.requestImage(id, nullptr, {}).isNull(), qPrintable(id));
+  }
 }

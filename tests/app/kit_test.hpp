@@ -25,4 +25,5 @@ class KitTest : public QObject {
   void coinsFlyDrawnToTheirTargetAndBumpIt();
   void flightFollowsItsTwoLegs();
   void effectsLayerLandsFlightsAndEndsBursts();
+  void emojiMarksAreDrawnAsPictures();
 };

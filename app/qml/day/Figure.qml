@@ -63,11 +63,10 @@ Item {
                 radius: width / 2
                 color: "#66E76F51"
             }
-            Text {
+            Emoji {
                 objectName: "fume"
                 text: "💢"
-                font.family: Kit.emojiFace
-                font.pixelSize: 13
+                pixelSize: 13
                 x: fig.width - width + 8
                 y: -8
                 SequentialAnimation on scale {
@@ -92,10 +91,9 @@ Item {
     Loader {
         active: (fig.look & CrowdModel.Hat) !== 0
         visible: active
-        sourceComponent: Text {
+        sourceComponent: Emoji {
             text: "🐑"
-            font.family: Kit.emojiFace
-            font.pixelSize: 10
+            pixelSize: 10
             x: (fig.width - width) / 2
             y: -6
         }
@@ -116,13 +114,10 @@ Item {
     Loader {
         active: fig.emote !== ""
         visible: active
-        sourceComponent: Text {
+        sourceComponent: Emoji {
             objectName: "emote"
             text: fig.emote
-            // Emotes are mostly emoji: drawn in the emoji face itself, a new one is shaped without
-            // asking fontconfig for a fallback, which costs more than the rest of a frame.
-            font.family: Kit.emojiFace
-            font.pixelSize: 14
+            pixelSize: 14
             x: fig.width - 6
         }
     }

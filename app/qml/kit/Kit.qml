@@ -38,7 +38,6 @@ QtObject {
     // The host's Platform services (pictures, vibration, reduced motion), set by the window.
     property QtObject platform: null
     property bool reducedMotion: false
-    readonly property string emojiFace: "Noto Color Emoji"
     property bool vibeOn: true
 
     readonly property int guardMs: 350
