@@ -78,7 +78,13 @@ void PlatformBridge::storePrefs() const { host_.store.write(kWindowKey, windowPr
 
 QSize PlatformBridge::startSize() const { return host_.launch.size; }
 
-QString PlatformBridge::image(const QString& name) const { return packagedImageUrl(name); }
+QString PlatformBridge::image(const QString& name) const {
+  // Every picture on screen asks here, a busy day many times a second; the packaged set never
+  // changes while the game runs.
+  auto it = images_.constFind(name);
+  if (it == images_.constEnd()) it = images_.insert(name, packagedImageUrl(name));
+  return *it;
+}
 
 bool PlatformBridge::vibrate(const QVariant&) const { return canVibrate(); }
 

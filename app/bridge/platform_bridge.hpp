@@ -1,6 +1,7 @@
 #pragma once
 // `Platform` in QML: what the desktop offers the screen besides the record — packaged pictures,
 // the reduced-motion preference and vibration (which a desktop does not have).
+#include <QHash>
 #include <QObject>
 #include <QRect>
 #include <QSize>
@@ -60,6 +61,8 @@ class PlatformBridge : public QObject {
   Host& host_;
   WindowPrefs prefs_;
   bool systemReducedMotion_ = false;
+  // Picture addresses by name, found once each.
+  mutable QHash<QString, QString> images_;
 };
 
 }  // namespace pirel::app

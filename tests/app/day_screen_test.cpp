@@ -408,8 +408,18 @@ void DayScreenTest::keyboardReachesBubblesRoomsAndTheBar() {
   for (const char* kind : {"bubble", "room-name", "temp", "bar-btn", "icon-btn"}) QVERIFY2(seen.contains(QLatin1String(kind)), kind);
   QVERIFY(bubble && snack);
 
-  // Enter on the bubble guides the guest.
+  // A focused bubble wears the focus ring (made only while it has the focus), 5 px all round.
   bubble->forceActiveFocus();
+  const std::function<bool(QQuickItem*)> ringIn = [&](QQuickItem* item) {
+    for (QQuickItem* c : item->childItems()) {
+      if (c->isVisible() && qAbs(c->width() - (bubble->width() + 10)) < 0.5 && qAbs(c->height() - (bubble->height() + 10)) < 0.5) return true;
+      if (ringIn(c)) return true;
+    }
+    return false;
+  };
+  QTRY_VERIFY(ringIn(bubble));
+
+  // Enter on the bubble guides the guest.
   QTest::keyClick(d.h.window(), Qt::Key_Return);
   QTRY_COMPARE(d.s().stats.guide, 1);
 

@@ -39,7 +39,7 @@ Item {
     }
 
     objectName: kind < 0 ? "" : kind <= 1 ? "cust" : "npc"
-    property string tags: ftags
+    property alias tags: fig.ftags
     // Day.crowd places, stacks (raised for a request bubble or speech) and hides the figure itself.
     width: 30
     height: 42
@@ -170,17 +170,35 @@ Item {
             border.width: 2
             border.color: fig.urgent ? Kit.coral : Kit.amber
             activeFocusOnTab: true
-            FocusRing {}
+            // A busy day shows a request bubble every few frames: what only some bubbles show (the
+            // focus ring, a help mark, a follow-up item, a chain) is made only for those.
+            Loader {
+                anchors.fill: parent
+                active: bubble.activeFocus
+                sourceComponent: FocusRing { target: bubble; radius: bubble.radius + 5 }
+            }
             Accessible.role: Accessible.Button
             Accessible.name: fig.req === "help" ? T.t("cust.help") : T.t("item." + fig.req)
             Row {
                 id: content
                 anchors.centerIn: parent
                 spacing: 2
-                Text { visible: fig.req === "help"; text: "?"; font.family: T.display; font.weight: T.displayWeight; font.pixelSize: 18; color: Kit.navy }
+                Loader {
+                    active: fig.req === "help"
+                    visible: active
+                    sourceComponent: Text { text: "?"; font.family: T.display; font.weight: T.displayWeight; font.pixelSize: 18; color: Kit.navy }
+                }
                 Img { visible: fig.req !== "help"; name: fig.req !== "help" ? "it_" + fig.req : ""; width: 20; height: 20 }
-                Img { visible: fig.more !== ""; name: fig.more !== "" ? "it_" + fig.more : ""; width: 16; height: 16 }
-                Text { visible: fig.chain; text: "×2"; font.pixelSize: 11; color: Kit.coral }
+                Loader {
+                    active: fig.more !== ""
+                    visible: active
+                    sourceComponent: Img { name: "it_" + fig.more; width: 16; height: 16 }
+                }
+                Loader {
+                    active: fig.chain
+                    visible: active
+                    sourceComponent: Text { text: "×2"; font.pixelSize: 11; color: Kit.coral }
+                }
             }
             // The patience left, drawn square-ended: a rounded bar is painted anew for every step.
             Rectangle {
