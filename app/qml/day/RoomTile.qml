@@ -151,7 +151,11 @@ Rectangle {
                 width: 26; height: 20; radius: 10
                 color: "#a0704a20"
                 activeFocusOnTab: true
-                FocusRing {}
+                Loader {
+                    anchors.fill: parent
+                    active: spot.activeFocus
+                    sourceComponent: FocusRing { target: spot; radius: spot.radius + 5 }
+                }
                 Accessible.role: Accessible.Button
                 Accessible.name: T.t("room.dirty")
                 function press() { tile.screen.tapSpot(tile, modelData, spot) }
@@ -173,7 +177,7 @@ Rectangle {
         z: 6
         Repeater {
             model: tile.bugs
-            Text {
+            Emoji {
                 id: bug
                 required property var modelData
                 objectName: "bug"
@@ -181,9 +185,14 @@ Rectangle {
                 x: modelData.x * tile.width - width / 2
                 y: modelData.y * tile.height - height / 2
                 text: modelData.k === "roach" ? "🪳" : "🦟"
-                font.pixelSize: 20
+                pixelSize: 20
                 activeFocusOnTab: true
-                FocusRing {}
+                // Made only while focused: a busy day brings stains and pests by the dozen.
+                Loader {
+                    anchors.fill: parent
+                    active: bug.activeFocus
+                    sourceComponent: FocusRing { target: bug }
+                }
                 Accessible.role: Accessible.Button
                 Accessible.name: T.t("hyg." + modelData.k)
                 function press() { tile.screen.tapBug(tile, modelData, bug) }
