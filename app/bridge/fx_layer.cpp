@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include <QEasingCurve>
-#include <QImageReader>
 #include <QQuickWindow>
 
 #include "app/bridge/burst_particles.hpp"
+#include "app/bridge/pictures.hpp"
 
 namespace pirel::app {
 
@@ -44,20 +44,10 @@ void FxLayer::started() {
   emit runningChanged();
 }
 
-QImage FxLayer::picture(const QString& address) {
+QImage FxLayer::picture(const QString& address) const {
   const double ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-  const int side = static_cast<int>(std::ceil(Flight::kSide * ratio));
-  const QString key = address + QLatin1Char('@') + QString::number(side);
-  if (const auto it = pictures_.constFind(key); it != pictures_.constEnd()) return *it;
-  // A picture is drawn at the size it flies, once; a missing one flies as nothing.
-  QString path = address;
-  if (path.startsWith(QLatin1String("qrc:"))) path.remove(0, 3);
-  QImageReader reader(path);
-  const QSize natural = reader.size();
-  if (natural.isValid() && !natural.isEmpty()) reader.setScaledSize(natural.scaled(side, side, Qt::KeepAspectRatio));
-  QImage image = reader.read();
+  QImage image = packagedPicture(address, static_cast<int>(std::ceil(Flight::kSide * ratio)));
   if (!image.isNull()) image.setDevicePixelRatio(ratio);
-  pictures_.insert(key, image);
   return image;
 }
 

@@ -6,7 +6,6 @@
 // moved by one shared clock.
 #include <QAbstractAnimation>
 #include <QFont>
-#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPointer>
@@ -81,7 +80,7 @@ class FxLayer : public QQuickItem {
   double now() const;
   double startOfNext() const;
   void started();
-  QImage picture(const QString& address);
+  QImage picture(const QString& address) const;
 
   Clock* clock_;
   double lastMs_ = 0;
@@ -90,7 +89,6 @@ class FxLayer : public QQuickItem {
   QList<Running> texts_;
   QFont textFont_;
   bool reducedMotion_ = false;
-  QHash<QString, QImage> pictures_;
 };
 
 }  // namespace pirel::app

@@ -1,7 +1,7 @@
 # The day screen: the running business day's bridge, its room and crowd models, and its QML.
 # Included from app/CMakeLists.txt right after the module is defined.
-set(PIREL_DAY_CPP day/day_bridge.cpp day/room_model.cpp day/crowd_model.cpp day/crowd_walk.cpp day/crowd_talk.cpp day/declutter.cpp day/minigame_models.cpp day/bench_day.cpp)
-set(PIREL_DAY_HPP day/day_bridge.hpp day/room_model.hpp day/crowd_model.hpp day/crowd_common.hpp day/declutter.hpp day/minigame_models.hpp day/bench_day.hpp)
+set(PIREL_DAY_CPP day/day_bridge.cpp day/room_model.cpp day/crowd_model.cpp day/crowd_walk.cpp day/crowd_talk.cpp day/declutter.cpp day/bubble_face.cpp day/minigame_models.cpp day/bench_day.cpp)
+set(PIREL_DAY_HPP day/day_bridge.hpp day/room_model.hpp day/crowd_model.hpp day/crowd_common.hpp day/declutter.hpp day/bubble_face.hpp day/minigame_models.hpp day/bench_day.hpp)
 target_sources(pirel_app PRIVATE ${PIREL_DAY_CPP} ${PIREL_DAY_HPP})
 qt_target_qml_sources(pirel_app QML_FILES
   qml/day/DayScreen.qml

@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include <QFile>
+#include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -11,6 +13,7 @@
 #include <QTest>
 
 #include "app/bridge/rows_model.hpp"
+#include "app/day/bubble_face.hpp"
 #include "app/day/crowd_model.hpp"
 #include "app/day/day_bridge.hpp"
 #include "app/day/declutter.hpp"
@@ -881,6 +884,45 @@ void DayScreenTest::speechAndLabelsKeepClear() {
       QVERIFY2(shown[i].label == c.label[i], qPrintable(QStringLiteral("%1: label of figure %2").arg(c.name).arg(i)));
     }
   }
+}
+
+// A request bubble is as wide as what it shows (the item, a follow-up item, the chain mark), draws the
+// item's picture, and its patience bar, teal or coral when urgent, is as long as the patience left.
+void DayScreenTest::requestBubbleShowsItsRequest() {
+  const QString egg = QStringLiteral("qrc:/assets/img/it_egg.svg");
+  QVERIFY2(QFile::exists(egg.mid(3)), "the egg picture is packaged");
+  auto drawn = [](pirel::app::BubbleFace& face) {
+    face.setSize(QSizeF(face.implicitWidth(), face.implicitHeight()));
+    QImage image(face.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    face.paint(&painter);
+    return image;
+  };
+  pirel::app::BubbleFace face;
+  face.setPicture(egg);
+  face.setProgress(50);
+  QCOMPARE(face.implicitHeight(), 30.0);
+  const double alone = face.implicitWidth();
+  QCOMPARE(alone, 32.0);
+  QImage image = drawn(face);
+  // The egg in the middle; the bar teal to half-way and no further.
+  QVERIFY(qAlpha(image.pixel(16, 15)) > 0 && image.pixelColor(16, 15) != QColor(Qt::white));
+  const int barY = image.height() - 4;
+  QCOMPARE(image.pixelColor(8, barY).rgb(), QColor(0x2A, 0x9D, 0x8F).rgb());
+  QVERIFY(image.pixelColor(image.width() - 8, barY).rgb() != QColor(0x2A, 0x9D, 0x8F).rgb());
+  face.setUrgent(true);
+  image = drawn(face);
+  QCOMPARE(image.pixelColor(8, barY).rgb(), QColor(0xE7, 0x6F, 0x51).rgb());
+
+  face.setMorePicture(egg);
+  QCOMPARE(face.implicitWidth(), alone + 18);
+  face.setChain(true);
+  QVERIFY(face.implicitWidth() > alone + 18 + 8);
+  face.setMorePicture(QString());
+  face.setChain(false);
+  face.setHelp(true);
+  QVERIFY(face.implicitWidth() > 12 && face.implicitWidth() < alone + 4);
 }
 
 // The rows of a small list change in place when the same ids come back, in a new order too; gone

@@ -28,5 +28,6 @@ class DayScreenTest : public QObject {
   void crowdDrawsFiguresInBandsOfDepth();
   void rowsModelChangesRowsInPlace();
   void speechAndLabelsKeepClear();
+  void requestBubbleShowsItsRequest();
   void runningWidgetsKeepTheirItems();
 };

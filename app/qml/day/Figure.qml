@@ -157,57 +157,36 @@ Item {
         id: bubbleLoader
         active: fig.req !== ""
         visible: active
-        sourceComponent: Rectangle {
+        sourceComponent: Item {
             id: bubble
             objectName: "bubble"
             property string tags: "bubble k-" + fig.req + (fig.urgent ? " urgent" : "") + (fig.more !== "" || fig.chain ? " combo" : "")
             x: fig.inside(width)
             y: -height - 2
-            width: content.implicitWidth + 12
-            height: 30
-            radius: 10
-            color: fig.urgent ? "#ffe2da" : "white"
-            border.width: 2
-            border.color: fig.urgent ? Kit.coral : Kit.amber
+            width: face.implicitWidth
+            height: face.implicitHeight
             activeFocusOnTab: true
-            // A busy day shows a request bubble every few frames: what only some bubbles show (the
-            // focus ring, a help mark, a follow-up item, a chain) is made only for those.
+            // A busy day shows a request bubble every few frames: it is one painted picture, and
+            // the focus ring is made only while it has the focus.
+            BubbleFace {
+                id: face
+                anchors.fill: parent
+                help: fig.req === "help"
+                picture: fig.req !== "help" ? Platform.image("it_" + fig.req) : ""
+                morePicture: fig.more !== "" ? Platform.image("it_" + fig.more) : ""
+                chain: fig.chain
+                urgent: fig.urgent
+                progress: Math.max(0, fig.progress)
+                markFont: Qt.font({ family: T.display, weight: T.displayWeight })
+            }
             Loader {
                 anchors.fill: parent
                 active: bubble.activeFocus
-                sourceComponent: FocusRing { target: bubble; radius: bubble.radius + 5 }
+                // The bubble's corners are 10 px round.
+                sourceComponent: FocusRing { target: bubble; radius: 15 }
             }
             Accessible.role: Accessible.Button
             Accessible.name: fig.req === "help" ? T.t("cust.help") : T.t("item." + fig.req)
-            Row {
-                id: content
-                anchors.centerIn: parent
-                spacing: 2
-                Loader {
-                    active: fig.req === "help"
-                    visible: active
-                    sourceComponent: Text { text: "?"; font.family: T.display; font.weight: T.displayWeight; font.pixelSize: 18; color: Kit.navy }
-                }
-                Img { visible: fig.req !== "help"; name: fig.req !== "help" ? "it_" + fig.req : ""; width: 20; height: 20 }
-                Loader {
-                    active: fig.more !== ""
-                    visible: active
-                    sourceComponent: Img { name: "it_" + fig.more; width: 16; height: 16 }
-                }
-                Loader {
-                    active: fig.chain
-                    visible: active
-                    sourceComponent: Text { text: "×2"; font.pixelSize: 11; color: Kit.coral }
-                }
-            }
-            // The patience left, drawn square-ended: a rounded bar is painted anew for every step.
-            Rectangle {
-                x: 2
-                y: parent.height - 5
-                height: 3
-                width: (parent.width - 4) * Math.max(0, fig.progress) / 100
-                color: fig.urgent ? Kit.coral : Kit.teal
-            }
             MouseArea { anchors.fill: parent; anchors.margins: -4; onPressed: fig.screen.tapFigure(fig) }
             Keys.onPressed: (e) => { if (e.key === Qt.Key_Return || e.key === Qt.Key_Enter || e.key === Qt.Key_Space) { e.accepted = true; fig.screen.tapFigure(fig) } }
         }
