@@ -14,7 +14,7 @@ namespace pirel::app {
 namespace {
 
 constexpr double kHeight = 30, kPad = 6, kGap = 2, kItem = 20, kMore = 16;
-const QColor kNavy(0x12, 0x1a, 0x33), kAmber(0xF2, 0xA5, 0x41), kCoral(0xE7, 0x6F, 0x51), kTeal(0x2A, 0x9D, 0x8F);
+const QColor kNavy(0x12, 0x1a, 0x33), kAmber(0xF2, 0xA5, 0x41), kCoral(0xE7, 0x6F, 0x51);
 const QString kHelpMark = QStringLiteral("?"), kChainMark = QStringLiteral("×2");
 
 QFont chainFont() {
@@ -66,14 +66,6 @@ void BubbleFace::setChain(bool chain) {
 void BubbleFace::setUrgent(bool urgent) {
   if (urgent == urgent_) return;
   urgent_ = urgent;
-  update();
-  emit changed();
-}
-
-void BubbleFace::setProgress(int progress) {
-  progress = std::clamp(progress, 0, 100);
-  if (progress == progress_) return;
-  progress_ = progress;
   update();
   emit changed();
 }
@@ -133,11 +125,6 @@ void BubbleFace::paint(QPainter* painter) {
     painter->setPen(kCoral);
     painter->drawText(QRectF(x, 0, QFontMetricsF(font).horizontalAdvance(kChainMark) + 1, height()), Qt::AlignVCenter | Qt::AlignLeft, kChainMark);
   }
-
-  // The patience left, under the contents.
-  painter->setPen(Qt::NoPen);
-  painter->setBrush(urgent_ ? kCoral : kTeal);
-  painter->drawRect(QRectF(2, height() - 5, (width() - 4) * progress_ / 100.0, 3));
 }
 
 }  // namespace pirel::app

@@ -1,8 +1,9 @@
 #pragma once
 // What a request bubble shows, painted as one picture: the bubble, the item asked for (a question
-// mark for help), a follow-up item, the chain mark and the patience left. A busy day shows a new
-// request every few frames; built from items, each bubble made nine, with their bindings, and the
-// frames that made them were the slowest of the day.
+// mark for help), a follow-up item and the chain mark. A busy day shows a new request every few
+// frames; built from items, each bubble made nine, with their bindings, and the frames that made
+// them were the slowest of the day. The patience bar, which moves, is an item of its own: the
+// picture is painted again only when what it shows changes.
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -21,8 +22,6 @@ class BubbleFace : public QQuickPaintedItem {
   Q_PROPERTY(QString morePicture READ morePicture WRITE setMorePicture NOTIFY changed)
   Q_PROPERTY(bool chain READ chain WRITE setChain NOTIFY changed)
   Q_PROPERTY(bool urgent READ urgent WRITE setUrgent NOTIFY changed)
-  // Patience left, 0 to 100.
-  Q_PROPERTY(int progress READ progress WRITE setProgress NOTIFY changed)
   // The face of the help mark.
   Q_PROPERTY(QFont markFont READ markFont WRITE setMarkFont NOTIFY changed)
 
@@ -39,8 +38,6 @@ class BubbleFace : public QQuickPaintedItem {
   void setChain(bool chain);
   bool urgent() const { return urgent_; }
   void setUrgent(bool urgent);
-  int progress() const { return progress_; }
-  void setProgress(int progress);
   QFont markFont() const { return markFont_; }
   void setMarkFont(const QFont& font);
 
@@ -56,7 +53,6 @@ class BubbleFace : public QQuickPaintedItem {
   QString picture_, morePicture_;
   QImage image_, moreImage_;
   bool help_ = false, chain_ = false, urgent_ = false;
-  int progress_ = 0;
   QFont markFont_;
 };
 

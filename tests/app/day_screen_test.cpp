@@ -887,7 +887,7 @@ void DayScreenTest::speechAndLabelsKeepClear() {
 }
 
 // A request bubble is as wide as what it shows (the item, a follow-up item, the chain mark), draws the
-// item's picture, and its patience bar, teal or coral when urgent, is as long as the patience left.
+// item's picture, and its border turns coral when the guest is about to give up.
 void DayScreenTest::requestBubbleShowsItsRequest() {
   const QString egg = QStringLiteral("qrc:/assets/img/it_egg.svg");
   QVERIFY2(QFile::exists(egg.mid(3)), "the egg picture is packaged");
@@ -901,19 +901,18 @@ void DayScreenTest::requestBubbleShowsItsRequest() {
   };
   pirel::app::BubbleFace face;
   face.setPicture(egg);
-  face.setProgress(50);
   QCOMPARE(face.implicitHeight(), 30.0);
   const double alone = face.implicitWidth();
   QCOMPARE(alone, 32.0);
   QImage image = drawn(face);
-  // The egg in the middle; the bar teal to half-way and no further.
+  // The egg in the middle, an amber border round a white bubble.
   QVERIFY(qAlpha(image.pixel(16, 15)) > 0 && image.pixelColor(16, 15) != QColor(Qt::white));
-  const int barY = image.height() - 4;
-  QCOMPARE(image.pixelColor(8, barY).rgb(), QColor(0x2A, 0x9D, 0x8F).rgb());
-  QVERIFY(image.pixelColor(image.width() - 8, barY).rgb() != QColor(0x2A, 0x9D, 0x8F).rgb());
+  QCOMPARE(image.pixelColor(1, 15).rgb(), QColor(0xF2, 0xA5, 0x41).rgb());
+  QCOMPARE(image.pixelColor(5, 15).rgb(), QColor(Qt::white).rgb());
   face.setUrgent(true);
   image = drawn(face);
-  QCOMPARE(image.pixelColor(8, barY).rgb(), QColor(0xE7, 0x6F, 0x51).rgb());
+  QCOMPARE(image.pixelColor(1, 15).rgb(), QColor(0xE7, 0x6F, 0x51).rgb());
+  QCOMPARE(image.pixelColor(5, 15).rgb(), QColor(0xff, 0xe2, 0xda).rgb());
 
   face.setMorePicture(egg);
   QCOMPARE(face.implicitWidth(), alone + 18);

@@ -166,8 +166,8 @@ Item {
             width: face.implicitWidth
             height: face.implicitHeight
             activeFocusOnTab: true
-            // A busy day shows a request bubble every few frames: it is one painted picture, and
-            // the focus ring is made only while it has the focus.
+            // A busy day shows a request bubble every few frames: what it shows is one painted
+            // picture, and the focus ring is made only while it has the focus.
             BubbleFace {
                 id: face
                 anchors.fill: parent
@@ -176,8 +176,15 @@ Item {
                 morePicture: fig.more !== "" ? Platform.image("it_" + fig.more) : ""
                 chain: fig.chain
                 urgent: fig.urgent
-                progress: Math.max(0, fig.progress)
                 markFont: Qt.font({ family: T.display, weight: T.displayWeight })
+            }
+            // The patience left, drawn square-ended: a rounded bar is painted anew for every step.
+            Rectangle {
+                x: 2
+                y: parent.height - 5
+                height: 3
+                width: (parent.width - 4) * Math.max(0, fig.progress) / 100
+                color: fig.urgent ? Kit.coral : Kit.teal
             }
             Loader {
                 anchors.fill: parent
