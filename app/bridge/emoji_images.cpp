@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QUrl>
 
+#include "app/host/faces.hpp"
+
 namespace pirel::app {
 
 namespace {
@@ -19,7 +21,7 @@ constexpr int kLargest = 96;
 
 QImage drawEmoji(const QString& text, int pixelSize) {
   if (text.isEmpty() || pixelSize <= 0 || pixelSize > kLargest) return {};
-  QFont font(QStringLiteral("Noto Color Emoji"));
+  QFont font(QString::fromLatin1(kEmojiFace));
   font.setPixelSize(pixelSize);
   const QFontMetricsF metrics(font);
   const QSizeF logical(std::max(1.0, std::ceil(metrics.horizontalAdvance(text))), std::ceil(metrics.height()));

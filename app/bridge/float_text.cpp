@@ -7,13 +7,13 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include "app/host/faces.hpp"
+
 namespace pirel::app {
 
 namespace {
 
 constexpr double kPopMs = 165;
-// Colour emoji keep their own colours: outlined, each would be drawn four times around itself.
-const QString kEmojiFace = QStringLiteral("Noto Color Emoji");
 const QColor kEdge(0x12, 0x1a, 0x33, 0x99);
 
 double outCubic(double p) {
@@ -73,7 +73,8 @@ void FloatText::paint(QPainter* painter) {
   painter->scale(fit_, fit_);
   const QPointF at(1, 1);
   for (const QGlyphRun& run : std::as_const(runs_)) {
-    if (run.rawFont().familyName() == kEmojiFace) continue;
+    // Colour emoji keep their own colours: outlined, each would be drawn four times around itself.
+    if (run.rawFont().familyName() == QLatin1String(kEmojiFace)) continue;
     painter->setPen(kEdge);
     for (const QPointF& d : {QPointF(0, 1), QPointF(0, -1), QPointF(1, 0), QPointF(-1, 0)}) painter->drawGlyphRun(at + d, run);
   }

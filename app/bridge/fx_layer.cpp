@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <QEasingCurve>
 #include <QQuickWindow>
@@ -95,44 +96,39 @@ void FxLayer::clear() {
   if (any) emit runningChanged();
 }
 
+void FxLayer::sweep(QList<Running>& effects, double nowMs, const std::function<bool(const Running&, double)>& move) {
+  for (qsizetype i = 0; i < effects.size();) {
+    if (!move(effects[i], nowMs - effects[i].startMs)) {
+      ++i;
+      continue;
+    }
+    delete effects[i].item;
+    effects.removeAt(i);
+  }
+}
+
 void FxLayer::advance(double nowMs) {
   lastMs_ = nowMs;
   const int before = running();
   QList<QPointer<QQuickItem>> arrived;
-  for (qsizetype i = 0; i < flights_.size();) {
-    auto* flight = static_cast<Flight*>(flights_[i].item);
-    if (!flight->moveTo(nowMs - flights_[i].startMs)) {
-      ++i;
-      continue;
-    }
-    arrived.append(flight->target());
-    delete flight;
-    flights_.removeAt(i);
-  }
-  for (qsizetype i = 0; i < bursts_.size();) {
-    const Running& r = bursts_[i];
-    const double progress = (nowMs - r.startMs) / r.durationMs;
-    if (progress < 1) {
-      static_cast<BurstParticles*>(r.item)->setT(burstEasing(progress));
-      ++i;
-      continue;
-    }
-    delete r.item;
-    bursts_.removeAt(i);
-  }
-  for (qsizetype i = 0; i < texts_.size();) {
-    const Running& r = texts_[i];
-    const FloatPose pose = floatPoseAt(nowMs - r.startMs, reducedMotion_);
-    if (!pose.done) {
-      r.item->setY(r.baseY - pose.rise * r.item->height());
-      r.item->setOpacity(std::clamp(pose.opacity, 0.0, 1.0));
-      r.item->setScale(pose.scale);
-      ++i;
-      continue;
-    }
-    delete r.item;
-    texts_.removeAt(i);
-  }
+  sweep(flights_, nowMs, [&](const Running& r, double elapsedMs) {
+    auto* flight = static_cast<Flight*>(r.item);
+    const bool landed = flight->moveTo(elapsedMs);
+    if (landed) arrived.append(flight->target());
+    return landed;
+  });
+  sweep(bursts_, nowMs, [](const Running& r, double elapsedMs) {
+    const double progress = elapsedMs / r.durationMs;
+    if (progress < 1) static_cast<BurstParticles*>(r.item)->setT(burstEasing(progress));
+    return progress >= 1;
+  });
+  sweep(texts_, nowMs, [this](const Running& r, double elapsedMs) {
+    const FloatPose pose = floatPoseAt(elapsedMs, reducedMotion_);
+    r.item->setY(r.baseY - pose.rise * r.item->height());
+    r.item->setOpacity(std::clamp(pose.opacity, 0.0, 1.0));
+    r.item->setScale(pose.scale);
+    return pose.done;
+  });
   if (running() == 0) clock_->stop();
   if (running() != before) emit runningChanged();
   // Last, as a landing may start something new.

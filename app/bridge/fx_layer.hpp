@@ -4,6 +4,8 @@
 // a text, a burst and up to six coins; made from QML, every one was a component with its bindings
 // and animations, and making them cost more than the rest of the frame. Here each is one small item
 // moved by one shared clock.
+#include <functional>
+
 #include <QAbstractAnimation>
 #include <QFont>
 #include <QImage>
@@ -77,6 +79,8 @@ class FxLayer : public QQuickItem {
     FxLayer* layer_;
   };
 
+  // Moves each of `effects` (`move` gets it and its age) and ends those that `move` says are over.
+  static void sweep(QList<Running>& effects, double nowMs, const std::function<bool(const Running&, double)>& move);
   double now() const;
   double startOfNext() const;
   void started();

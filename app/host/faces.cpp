@@ -64,7 +64,7 @@ namespace {
 // size of text not seen before cost 10 ms and more, a hitch on the serve that brought it. Named in
 // fontconfig's own order, so a character is drawn by the same font as before.
 constexpr const char* kSymbolFonts[] = {"Noto Sans",       "DejaVu Sans",        "DejaVu Sans Mono",  "Noto Sans Mono",
-                                        "Noto Sans CJK JP", "Noto Sans Symbols2", "Noto Sans Symbols", "Noto Color Emoji"};
+                                        "Noto Sans CJK JP", "Noto Sans Symbols2", "Noto Sans Symbols", kEmojiFace};
 
 }  // namespace
 

@@ -9,6 +9,9 @@
 
 namespace pirel::app {
 
+// The colour emoji face: the last fallback of every face, and the face of emoji drawn by the program.
+inline constexpr const char* kEmojiFace = "Noto Color Emoji";
+
 struct Faces {
   QString display;  // titles, buttons, numbers on the HUD
   QFont::Weight displayWeight = QFont::Normal;
