@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include <QDate>
 #include <QLocale>
 
 #include "app/bridge/owner_name.hpp"
@@ -60,15 +61,17 @@ void GameBridge::boot() {
 
   const bool requested = host_.launch.lang.has_value();
   if (!requested) {
-    if (const auto stored = host_.store.read(kLangKey); stored && !stored->empty()) lang = *stored;
+    // Only a code the game knows, exactly as it stores one: anything else in the file is no choice.
+    if (const auto stored = host_.store.read(kLangKey); stored && findLanguage(*stored)) lang = *stored;
   }
 
   const auto text = host_.store.read(kSaveKey);
-  // A record that does not load is left on disk untouched: only a new game replaces it.
+  // A record that does not load is left on disk untouched: a new game moves it aside first.
   if (auto record = loadGameSaveText(text.value_or(std::string()), lang, wallClockMs())) {
     host_.app.save = std::move(*record);
     if (!requested) lang = host_.app.save->opts.lang;
   }
+  unreadable_ = !host_.app.save && host_.store.exists(kSaveKey) && !(text && text->empty());
 
   host_.textsBridge().load(lang);
   if (host_.app.save) host_.app.save->opts.lang = host_.texts.code;
@@ -81,7 +84,7 @@ bool GameBridge::setLanguage(const QString& code, bool fromTitle) {
     host_.app.save->opts.lang = host_.texts.code;
     saveGame();
   }
-  if (fromTitle) host_.store.write(kLangKey, code.toStdString());
+  if (fromTitle) noteStored(host_.store.write(kLangKey, host_.texts.code));
   emit saveChanged();
   return true;
 }
@@ -101,6 +104,9 @@ bool GameBridge::toggleOption(const QString& which) {
 QVariantMap GameBridge::newGame(const QString& typedName) {
   QString name = sanitizeOwnerName(typedName);
   if (name.isEmpty()) name = host_.textsBridge().t(QStringLiteral("ui.nameDefault"));
+  // An unreadable record is the player's too: it is kept beside the new one, never written over.
+  if (unreadable_) host_.store.keepAside(kSaveKey, QDate::currentDate());
+  unreadable_ = false;
   deleteGameSave();
   host_.app.save = newGameSave(name.toStdString(), host_.texts.code, wallClockMs());
   const bool catEarly = host_.catFoundEarly;
@@ -119,7 +125,10 @@ QVariantMap GameBridge::grantEgg(const QString& id) {
   emit saveChanged();
   QStringList trophies;
   for (const std::string_view a : grant.achievements) trophies << trophyText(host_.texts, a);
-  return {{QStringLiteral("found"), true}, {QStringLiteral("trophies"), trophies}};
+  // The golden egg's text names the money it adds, written as the program writes money.
+  const EasterEgg* egg = findEasterEgg(id.toStdString());
+  const std::string text = lookupText(host_.texts, "ee." + id.toStdString(), {{"m", moneyText(host_.texts, egg ? static_cast<double>(egg->money) : 0)}});
+  return {{QStringLiteral("found"), true}, {QStringLiteral("text"), QString::fromStdString(text)}, {QStringLiteral("trophies"), trophies}};
 }
 
 QString GameBridge::eggIcon(const QString& id) const {
@@ -130,7 +139,17 @@ QString GameBridge::eggIcon(const QString& id) const {
 bool GameBridge::saveGame() {
   const auto text = saveGameText(host_.app, wallClockMs());
   if (!text) return false;
-  return host_.store.write(kSaveKey, *text);
+  return noteStored(host_.store.write(kSaveKey, *text));
+}
+
+bool GameBridge::noteStored(bool ok) {
+  if (ok) {
+    failureShown_ = false;
+  } else if (!failureShown_) {
+    failureShown_ = true;
+    emit storageFailed();
+  }
+  return ok;
 }
 
 void GameBridge::deleteGameSave() { host_.store.remove(kSaveKey); }

@@ -32,6 +32,8 @@ class GameBridge : public QObject {
   Q_PROPERTY(bool vibe READ vibe NOTIFY saveChanged)
   Q_PROPERTY(QStringList eggs READ eggs NOTIFY saveChanged)
   Q_PROPERTY(bool inDay READ inDay NOTIFY saveChanged)
+  // A record is stored but cannot be read: the title says so, and a new game keeps the file aside.
+  Q_PROPERTY(bool saveUnreadable READ saveUnreadable NOTIFY saveChanged)
   Q_PROPERTY(bool catFoundEarly READ catFoundEarly WRITE setCatFoundEarly NOTIFY catFoundEarlyChanged)
   Q_PROPERTY(QString version READ version CONSTANT)
 
@@ -46,6 +48,7 @@ class GameBridge : public QObject {
   bool vibe() const;
   QStringList eggs() const;
   bool inDay() const;
+  bool saveUnreadable() const { return unreadable_; }
   bool catFoundEarly() const;
   void setCatFoundEarly(bool on);
   static QString version() { return QStringLiteral("1.0.0"); }
@@ -66,7 +69,8 @@ class GameBridge : public QObject {
   Q_INVOKABLE QVariantMap newGame(const QString& typedName);
 
   // Records an easter egg found and saves: { found: false } without a record or when it was found
-  // before, else { found: true, trophies: the toast texts of the achievements it unlocked }.
+  // before, else { found: true, text: its toast, trophies: the toast texts of the achievements it
+  // unlocked }.
   Q_INVOKABLE QVariantMap grantEgg(const QString& id);
   // The toast icon of an egg's celebration: the lantern for eggs that add no ledger card.
   Q_INVOKABLE QString eggIcon(const QString& id) const;
@@ -76,12 +80,20 @@ class GameBridge : public QObject {
   // Removes the stored record (the record in memory stays until the next boot).
   Q_INVOKABLE void deleteGameSave();
 
+  // Every write to the store reports here: the first failure after a success tells the player
+  // (storageFailed), so a full disk is said once, not at every purchase, and again only after it
+  // was mended.
+  bool noteStored(bool ok);
+
  signals:
   void saveChanged();
   void catFoundEarlyChanged();
+  void storageFailed();
 
  private:
   Host& host_;
+  bool unreadable_ = false;
+  bool failureShown_ = false;
 };
 
 }  // namespace pirel::app

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include "app/bridge/game_bridge.hpp"
 #include "app/host/host.hpp"
 #include "app/host/packaged.hpp"
 
@@ -73,8 +74,9 @@ void PlatformBridge::rememberGeometry(int x, int y, int width, int height) {
   storePrefs();
 }
 
-// Failing to store is no error: the window simply opens centred next time.
-void PlatformBridge::storePrefs() const { host_.store.write(kWindowKey, windowPrefsText(prefs_)); }
+// A failure here is told like any other (the disk is full for the record too); the window simply
+// opens centred next time.
+void PlatformBridge::storePrefs() const { host_.game().noteStored(host_.store.write(kWindowKey, windowPrefsText(prefs_))); }
 
 QSize PlatformBridge::startSize() const { return host_.launch.size; }
 

@@ -54,7 +54,7 @@ LaunchOptions parseLaunch(const QStringList& args) {
   LaunchOptions out;
   out.reducedMotion = qEnvironmentVariable("PIREL_REDUCED_MOTION") == QLatin1String("1");
   // The share card's and the benchmark's options are read by their own modes (main.cpp).
-  static const QStringList toolOptions{"--bench-day", "--share-card", "--title", "--big", "--sub", "--stars"};
+  static const QStringList toolOptions{"--share-card", "--title", "--big", "--sub", "--stars"};
   for (qsizetype i = 0; i < args.size(); ++i) {
     const QString& a = args[i];
     auto value = [&](QString& into) {
@@ -91,6 +91,16 @@ LaunchOptions parseLaunch(const QStringList& args) {
         break;
       }
       out.size = *size;
+    } else if (a == QLatin1String("--bench-day")) {
+      if (!value(v)) break;
+      // QString reads numbers alike in every locale; nan, inf and 1e9 would each run a day nobody asked for.
+      bool ok = false;
+      const double seconds = v.toDouble(&ok);
+      if (!ok || !(seconds >= 1 && seconds <= 3600)) {
+        out.error = QStringLiteral("--bench-day wants a number of seconds from 1 to 3600");
+        break;
+      }
+      out.benchDay = seconds;
     } else if (toolOptions.contains(a)) {
       if (!value(v)) break;
     } else if (isQtOption(a, qtValue)) {

@@ -19,6 +19,7 @@ struct LaunchOptions {
   bool help = false;                // --help / -h
   bool version = false;             // --version
   bool benchStart = false;          // --bench-start: time to the title's first frame, memory there
+  std::optional<double> benchDay;   // --bench-day SECONDS (1..3600): the day screen's frame benchmark
   QString error;                    // set when the arguments cannot be understood
 };
 

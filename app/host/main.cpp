@@ -1,5 +1,6 @@
 // The program the player starts: one window, the game's packaged files and the per-user store,
 // then the game's own boot takes over.
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -72,6 +73,24 @@ int fail(const QString& error) {
   return 1;
 }
 
+// While the window system is being opened: Qt ends the process with abort() and a core dump when
+// it cannot be reached (no display, no platform plugin). A player gets the game's own line and exit
+// code 1 instead; every other message goes where it went before.
+QtMessageHandler qtHandler = nullptr;
+void windowSystemFailure(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type != QtFatalMsg) {
+    if (qtHandler) qtHandler(type, context, message);
+    return;
+  }
+  const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+  const QString display = qEnvironmentVariable("DISPLAY");
+  fail(QStringLiteral("no window could be opened (platform %1, display %2): %3")
+           .arg(platform.isEmpty() ? QStringLiteral("default") : platform, display.isEmpty() ? QStringLiteral("none") : display,
+                message.section(QLatin1Char('\n'), 0, 0)));
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -96,20 +115,23 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   // --bench-day SECONDS: the day screen's frame benchmark, always offscreen (app/day/bench_day.hpp).
-  const qsizetype benchAt = args.indexOf(QStringLiteral("--bench-day"));
-  const double benchSeconds = benchAt >= 0 && benchAt + 1 < args.size() ? args[benchAt + 1].toDouble() : 10;
-  if (benchAt >= 0) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (launch.benchDay) qputenv("QT_QPA_PLATFORM", "offscreen");
   // --share-card OUT.png ...: one picture, no window (app/share/share_cli.hpp).
   const bool shareCard = wantsShareCard(args);
   if (shareCard) qputenv("QT_QPA_PLATFORM", "offscreen");
-  const bool tour = launch.selfTest || !launch.screenshotDir.isEmpty() || benchAt >= 0;
+  const bool tour = launch.selfTest || !launch.screenshotDir.isEmpty() || launch.benchDay.has_value();
 
   QGuiApplication::setApplicationName(QStringLiteral("PirelAlley"));
   QGuiApplication::setApplicationVersion(QStringLiteral("1.0.0"));
   QGuiApplication::setOrganizationName(QStringLiteral("tovarel"));
   QGuiApplication::setOrganizationDomain(QStringLiteral("tovarel.com"));
   QGuiApplication::setDesktopFileName(QStringLiteral("com.tovarel.pirel"));
+  qtHandler = qInstallMessageHandler(windowSystemFailure);
   QGuiApplication qtApp(argc, argv);
+  qInstallMessageHandler(qtHandler);
+  // Qt takes the C locale from the environment; the game's own numbers (benchmark lines, the C
+  // library's number reading) are written and read the same under every locale.
+  std::setlocale(LC_NUMERIC, "C");
   if (shareCard) {
     prepareApplication();
     return runShareCard(parseShareCardArgs(args));
@@ -120,10 +142,10 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setWindowIcon(icon);
   prepareApplication();
 
-  // A tour never touches the player's own record.
+  // A tour never reads or writes a real data folder, not even the one PIREL_DATA_DIR names.
   QTemporaryDir tourData;
   QString dataDir;
-  if (tour && qEnvironmentVariableIsEmpty("PIREL_DATA_DIR")) dataDir = tourData.path();
+  if (tour) dataDir = tourData.path();
 
   Host host(launch, KeyValueStore(dataDir), readPackagedTable);
   QQmlApplicationEngine engine;
@@ -153,7 +175,7 @@ int main(int argc, char* argv[]) {
     });
   }
 
-  if (benchAt >= 0) return runDayBench(*window, engine, host, benchSeconds > 0 ? benchSeconds : 10);
+  if (launch.benchDay) return runDayBench(*window, engine, host, *launch.benchDay);
   if (tour) {
     const int problems = runTour(*window, launch.screenshotDir);
     if (problems > 0) std::fprintf(stderr, "pirel: %d QML warning(s) or error(s)\n", problems);

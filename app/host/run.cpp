@@ -89,8 +89,9 @@ int runTour(QQuickWindow& window, const QString& outDir) {
     if (!only.isEmpty() && !only.contains(step)) continue;
     QVariant shot;
     QMetaObject::invokeMethod(&window, "tourShow", Q_RETURN_ARG(QVariant, shot), Q_ARG(QVariant, step));
-    // Long enough for sheets to slide in and the title's wisps to rise.
-    waitMs(900);
+    // Pictures: long enough for sheets to slide in and the title's wisps to rise. A self-test only
+    // needs each screen made and its first frames run, so a packager's check takes seconds.
+    waitMs(outDir.isEmpty() ? 200 : 900);
     if (!outDir.isEmpty() && shot.toBool()) {
       QVariant lang = window.property("langCode");
       const QString file = QDir(outDir).filePath(QStringLiteral("%1-%2-%3.png").arg(step, lang.toString(), size));

@@ -44,19 +44,42 @@ double clampUiScale(double scale) {
   return std::clamp(stepped, kMinUiScale, kMaxUiScale);
 }
 
+namespace {
+
+// A remembered size as the window can take it on `screen`: no larger than the screen's free area
+// (or its buttons end up off-screen), no smaller than the window's minimum.
+QSize fitSize(QSize size, const QRect& screen) {
+  return QSize(std::max(kMinWindowWidth, std::min(size.width(), screen.width())),
+               std::max(kMinWindowHeight, std::min(size.height(), screen.height())));
+}
+
+}  // namespace
+
 QRect placeWindow(const std::optional<QRect>& remembered, QSize fallback, const QList<QRect>& screens) {
-  if (screens.isEmpty()) return remembered.value_or(QRect(QPoint(0, 0), fallback));
+  if (screens.isEmpty()) {
+    if (!remembered) return QRect(QPoint(0, 0), fallback);
+    return QRect(remembered->topLeft(), remembered->size().expandedTo(QSize(kMinWindowWidth, kMinWindowHeight)));
+  }
   if (remembered) {
     // The top strip the player drags the window by: at least 100 x 30 of it must be on a screen.
     const QRect grip(remembered->x(), remembered->y(), remembered->width(), 30);
     for (const QRect& s : screens) {
       const QRect on = s.intersected(grip);
-      if (on.width() >= std::min(100, grip.width()) && on.height() >= 30) return *remembered;
+      if (on.width() < std::min(100, grip.width()) || on.height() < 30) continue;
+      const QSize size = fitSize(remembered->size(), s);
+      if (size == remembered->size()) return *remembered;
+      // Cut down to the screen: pulled back onto it so that no edge hangs off.
+      QRect r(remembered->topLeft(), size);
+      if (r.right() > s.right()) r.moveRight(s.right());
+      if (r.bottom() > s.bottom()) r.moveBottom(s.bottom());
+      if (r.left() < s.left()) r.moveLeft(s.left());
+      if (r.top() < s.top()) r.moveTop(s.top());
+      return r;
     }
   }
   const QRect& screen = screens.first();
-  // The asked-for size stands as it is (screenshots need it exact); a remembered one only if it fits.
-  const QSize size = remembered && remembered->width() <= screen.width() && remembered->height() <= screen.height() ? remembered->size() : fallback;
+  // The asked-for size stands as it is (screenshots need it exact); a remembered one as it fits.
+  const QSize size = remembered ? fitSize(remembered->size(), screen) : fallback;
   return QRect(screen.x() + (screen.width() - size.width()) / 2, screen.y() + (screen.height() - size.height()) / 2, size.width(), size.height());
 }
 

@@ -13,6 +13,10 @@ namespace pirel::app {
 
 inline constexpr const char* kWindowKey = "pirel.window";
 
+// The window's smallest size in logical pixels.
+inline constexpr int kMinWindowWidth = 360;
+inline constexpr int kMinWindowHeight = 640;
+
 // 75 % to 200 % in steps of 25 %.
 inline constexpr double kMinUiScale = 0.75;
 inline constexpr double kMaxUiScale = 2.0;
@@ -32,8 +36,9 @@ std::string windowPrefsText(const WindowPrefs& prefs);
 double clampUiScale(double scale);
 
 // Where the window opens: the remembered frame when enough of it (its top edge, where the title bar
-// is grabbed) lies on one of `screens`; otherwise the remembered size when it fits the first screen,
-// else `fallback` as it is, centred on the first screen.
+// is grabbed) lies on one of `screens`, cut down to that screen's area; otherwise the remembered
+// size cut down to the first screen, else `fallback` as it is, centred on the first screen. A
+// remembered size is never below the window's minimum.
 QRect placeWindow(const std::optional<QRect>& remembered, QSize fallback, const QList<QRect>& screens);
 
 }  // namespace pirel::app

@@ -231,6 +231,7 @@ QVariantMap HubBridge::arrivals() {
   if (!sv) return {};
   const Clock now = clock();
   comeback_ = comebackGift(*sv, now.nowMs);
+  host_.app.comebackPending = comeback_.has_value();
   vending_ = vendingEarnings(*sv, now.nowMs);
   QVariant back;
   if (comeback_) {
@@ -249,6 +250,7 @@ bool HubBridge::claimComeback() {
   if (!sv || !comeback_) return false;
   payComeback(*sv, *comeback_, clock().nowMs);
   comeback_.reset();
+  host_.app.comebackPending = false;
   commit();
   return true;
 }

@@ -19,6 +19,11 @@ Window {
     // For the tests and the tour, which drive the game from outside QML.
     readonly property QtObject kit: Kit
     readonly property QtObject screenFlow: ScreenFlow
+    // The largest UI size whose layout still fits the window: the stage never narrower than 360 or
+    // lower than 640 logical pixels. The player's own choice is kept and used as far as this allows,
+    // so it comes back when the window grows again.
+    readonly property real uiScaleFit: Math.max(0.75, Math.min(2, Math.floor(Math.min(width / 360, height / 640) * 4 + 1e-9) / 4))
+    readonly property real uiScale: Math.min(Platform.uiScale, uiScaleFit)
     // Qt 6.4's collector also runs whenever the text made since the last collection outgrows the text
     // still alive (with a floor of 128 KB). The game keeps little text alive and makes a steady stream
     // of short-lived strings (labels, tags, each frame's events), so a busy day collected every two
@@ -43,7 +48,7 @@ Window {
         id: stage
         objectName: "stage"
         property string tags: "stage"
-        scale: Platform.uiScale
+        scale: win.uiScale
         transformOrigin: Item.TopLeft
         width: win.width / scale
         height: win.height / scale
@@ -59,7 +64,7 @@ Window {
         win.visibility = Platform.fullscreen ? Window.FullScreen : Window.Windowed
     }
     function stepScale(step) {
-        Platform.uiScale = step === 0 ? 1 : Platform.uiScale + step * 0.25
+        Platform.uiScale = step === 0 ? 1 : Math.min(uiScaleFit, uiScale + step * 0.25)
     }
     Shortcut {
         sequences: ["F11"]

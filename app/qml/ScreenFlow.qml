@@ -106,7 +106,7 @@ QtObject {
         if (!grant.found) return false
         Kit.sound("chime")
         Kit.confetti(40)
-        Kit.showToast(T.t("ee." + id), "story", 4200, Game.eggIcon(id))
+        Kit.showToast(grant.text, "story", 4200, Game.eggIcon(id))
         trophies(grant.trophies)
         return true
     }
@@ -131,6 +131,13 @@ QtObject {
             t.start()
         }
         return list.length
+    }
+
+    // A write that failed (a full disk, a folder gone read-only): said once, and play goes on with
+    // the record in memory; the last record that was written stays as it was.
+    property Connections storage: Connections {
+        target: Game
+        function onStorageFailed() { Kit.showToast(T.t("ui.storeFailed"), "bad", 4000) }
     }
 
     // The window went out of sight: keep the record.

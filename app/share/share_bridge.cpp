@@ -111,7 +111,9 @@ QString ShareBridge::saveImage() {
       if (file.exists()) continue;
       return {};
     }
-    if (file.write(png) != png.size()) {
+    // A full disk shows only when the buffered picture is flushed: check that too, or a cut-off
+    // file would be reported as saved.
+    if (file.write(png) != png.size() || !file.flush()) {
       file.remove();
       return {};
     }

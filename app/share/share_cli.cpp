@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include <QLocale>
-#include <QSaveFile>
 
 #include "app/host/faces.hpp"
 #include "app/host/packaged.hpp"
+#include "app/host/store.hpp"
 #include "app/share/share_card.hpp"
 #include "engine/text/languages.hpp"
 #include "engine/text/texts.hpp"
@@ -18,7 +18,7 @@ bool wantsShareCard(const QStringList& args) { return args.contains(QStringLiter
 ShareCardArgs parseShareCardArgs(const QStringList& args) {
   ShareCardArgs out;
   QString stars;
-  bool hasStars = false;
+  QStringList given;
   for (qsizetype i = 0; i < args.size(); ++i) {
     const QString& a = args[i];
     QString* into = a == QLatin1String("--share-card") ? &out.out
@@ -36,14 +36,22 @@ ShareCardArgs parseShareCardArgs(const QStringList& args) {
       out.error = a + QStringLiteral(" needs a value");
       return out;
     }
+    // Given twice, one of the two would be dropped without a word.
+    if (given.contains(a)) {
+      out.error = a + QStringLiteral(" is given twice");
+      return out;
+    }
+    given.append(a);
     *into = args[++i];
-    if (into == &stars) hasStars = true;
   }
   bool ok = false;
   out.stars = stars.toInt(&ok);
   if (out.out.isEmpty()) out.error = QStringLiteral("--share-card needs the PNG file to write");
-  else if (!hasStars || !ok || out.stars < 0 || out.stars > 3) out.error = QStringLiteral("--stars wants 0, 1, 2 or 3");
+  else if (!given.contains(QStringLiteral("--stars")) || !ok || out.stars < 0 || out.stars > 3) out.error = QStringLiteral("--stars wants 0, 1, 2 or 3");
   else if (!out.lang.isEmpty() && !findLanguage(out.lang.toStdString())) out.error = QStringLiteral("unknown language %1").arg(out.lang);
+  for (const char* needed : {"--title", "--big", "--sub"}) {
+    if (out.error.isEmpty() && !given.contains(QLatin1String(needed))) out.error = QLatin1String(needed) + QStringLiteral(" is missing");
+  }
   return out;
 }
 
@@ -66,9 +74,8 @@ int runShareCard(const ShareCardArgs& args) {
 
   ShareCardText text{QString::fromStdString(lookupText(texts, "app.short")), args.title, args.big, args.sub, args.stars};
   const QByteArray png = shareCardPng(drawShareCard(text, facesFor(texts.code)));
-  QSaveFile file(args.out);
-  if (png.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
-    std::fprintf(stderr, "pirel --share-card: cannot write %s\n", qPrintable(args.out));
+  if (png.isEmpty() || !replaceFileWhole(args.out, std::string_view(png.constData(), static_cast<std::size_t>(png.size())))) {
+    std::fprintf(stderr, "pirel --share-card: cannot write %s (only a regular file or a new one is written)\n", qPrintable(args.out));
     return 1;
   }
   return 0;

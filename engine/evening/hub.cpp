@@ -1,6 +1,7 @@
 #include "engine/evening/hub.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -44,9 +45,10 @@ std::vector<HubTile> hubTiles(const GameSave& save, const LocalDate& today) {
     t.push_back({"regulars", "ch_jeongim", "reg.title", save.regs.empty() ? "" : countOf(episodesUnlocked(save), kEpisodes * kRegulars.size())});
   }
   if (!save.reviews.empty()) {
-    char rating[16];
-    std::snprintf(rating, sizeof rating, "%.1f", reviewAverage(save));
-    t.push_back({"reviews", "it_heart", "rev.title", std::string("★") + rating});
+    // One decimal with a point, whatever the C locale says (the badge is the same in every language).
+    char rating[32];
+    const auto r = std::to_chars(rating, rating + sizeof rating, reviewAverage(save), std::chars_format::fixed, 1);
+    t.push_back({"reviews", "it_heart", "rev.title", "★" + std::string(rating, r.ptr)});
   }
   if (s >= 1 || !save.ach.empty()) {
     t.push_back({"achievements", "it_trophy", "ach.title", countOf(static_cast<int>(save.ach.size()), kAchievements.size())});

@@ -222,6 +222,10 @@ struct GameSave {
 struct App {
   std::optional<GameSave> save;
   bool inDay = false;
+  // A comeback gift is on screen and not yet taken. Saves then keep `lastSeen` as it was: the gift
+  // is reckoned from it, so a save on closing the window must not forfeit a gift the player never
+  // got to take.
+  bool comebackPending = false;
 };
 
 }  // namespace pirel

@@ -1,8 +1,8 @@
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "engine/record/save_record.hpp"
+#include "engine/record/values.hpp"
 
 namespace pirel {
 
@@ -38,9 +38,10 @@ std::string nullOverflowingNumbers(std::string_view text) {
                                  text[j] == 'E' || text[j] == '+' || text[j] == '-')) {
         ++j;
       }
-      const std::string token(text.substr(i, j - i));
-      const double d = std::strtod(token.c_str(), nullptr);
-      out += std::isfinite(d) ? token : std::string("null");
+      const std::string_view token = text.substr(i, j - i);
+      const auto d = decimalNumber(token);
+      if (d && !std::isfinite(*d)) out += "null";
+      else out += token;
       i = j;
       continue;
     }
@@ -71,7 +72,7 @@ std::optional<Json> parseJsonText(std::string_view text) {
 }
 
 std::optional<GameSave> loadGameSaveText(std::string_view text, std::string_view lang, double nowMs) {
-  if (text.empty()) return std::nullopt;
+  if (text.empty() || text.size() > kMaxStoredTextBytes) return std::nullopt;
   // Saved text is plain and read straight into a flat document; anything else goes through the
   // library, whose tree is then read the same way.
   if (const auto doc = JsonDoc::readPlain(text)) return sanitizeGameSave(doc->root(), lang, nowMs);

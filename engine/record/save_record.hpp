@@ -23,7 +23,13 @@ std::optional<GameSave> sanitizeGameSave(JsonRef raw, std::string_view lang, dou
 // so one absurd number falls back to its field's default instead of losing the whole record.
 std::optional<Json> parseJsonText(std::string_view text);
 
-// The pure half of loading: stored text (possibly empty or garbage) to a record or nothing.
+// The longest stored text the game reads, a record or any other stored key (a real record is under
+// 10 KB): anything longer is unreadable, refused before it is parsed, so a huge file costs neither
+// minutes nor gigabytes at every start.
+inline constexpr std::size_t kMaxStoredTextBytes = std::size_t{1} << 20;
+
+// The pure half of loading: stored text (possibly empty or garbage) to a record or nothing; a text
+// longer than kMaxStoredTextBytes is nothing.
 std::optional<GameSave> loadGameSaveText(std::string_view text, std::string_view lang, double nowMs);
 
 // The record as JSON; numbers round-trip.

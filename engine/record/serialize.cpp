@@ -665,7 +665,7 @@ std::string saveToText(const GameSave& s) {
 
 std::optional<std::string> saveGameText(App& app, double nowMs) {
   if (app.inDay || !app.save) return std::nullopt;
-  app.save->lastSeen = nowMs;
+  if (!app.comebackPending) app.save->lastSeen = nowMs;
   return saveToText(*app.save);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/record/values.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -83,6 +84,24 @@ bool isDateKey(std::string_view t) {
 }
 
 bool isDateKey(JsonRef value) { return value.is_string() && isDateKey(value.text()); }
+
+std::optional<double> decimalNumber(std::string_view text) {
+  // from_chars also reads "nan", "inf" and "infinity", which JSON never writes.
+  const std::size_t first = !text.empty() && text.front() == '-' ? 1 : 0;
+  if (first >= text.size() || text[first] < '0' || text[first] > '9') return std::nullopt;
+  double d = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, d);
+  if (ptr != end || text.empty()) return std::nullopt;
+  if (ec == std::errc::result_out_of_range) {
+    // Out of range one way or the other: a negative exponent is too small, anything else too large.
+    const std::size_t e = text.find_first_of("eE");
+    if (e != std::string_view::npos && e + 1 < text.size() && text[e + 1] == '-') return 0.0;
+    return text.front() == '-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+  }
+  if (ec != std::errc()) return std::nullopt;
+  return d;
+}
 
 std::string localDateKey(const LocalDate& date) {
   char buf[32];

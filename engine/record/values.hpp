@@ -3,6 +3,7 @@
 // JSON value, read from the flat document the stored text was parsed into; each helper falls back
 // instead of throwing.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,11 @@ std::int64_t rndRule(JsonRef value, std::int64_t min, std::int64_t max, std::int
 bool truthy(JsonRef value);
 // The member `key` of an object, or null for anything else.
 inline JsonRef member(JsonRef obj, std::string_view key) { return obj.member(key); }
+
+// A decimal number as JSON writes one ("-12", "1.5e400"), read alike in every C locale: its value,
+// an infinity of its sign past a double's range, 0 for a value too small to tell from it; nothing
+// when the whole text is not such a number.
+std::optional<double> decimalNumber(std::string_view text);
 
 // YYYY-MM-DD.
 bool isDateKey(JsonRef value);

@@ -1,5 +1,8 @@
 #include "desktop_test.hpp"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -66,7 +69,12 @@ void DesktopTest::windowIsPlacedOnAScreen_data() {
   QTest::newRow("partly off, title bar on") << QRect(1700, 600, 480, 860) << QRect(1700, 600, 480, 860);
   QTest::newRow("off every screen") << QRect(5000, 3000, 500, 900) << QRect(710, 90, 500, 900);
   QTest::newRow("title bar above the top") << QRect(100, -400, 480, 860) << centred;
-  QTest::newRow("bigger than the screen") << QRect(9000, 0, 3000, 2000) << centred;
+  QTest::newRow("off every screen, bigger than the first") << QRect(9000, 0, 3000, 2000) << QRect(0, 0, 1920, 1080);
+  // A size from a larger screen is cut to the screen it opens on, and pulled back onto it.
+  QTest::newRow("taller than its screen") << QRect(100, 50, 2160, 3840) << QRect(0, 0, 1920, 1080);
+  QTest::newRow("far larger than any screen") << QRect(0, 0, 20000, 20000) << QRect(0, 0, 1920, 1080);
+  QTest::newRow("larger than the second screen") << QRect(2000, 10, 1500, 1100) << QRect(1920, 0, 1280, 1024);
+  QTest::newRow("below the minimum") << QRect(100, 50, 100, 100) << QRect(100, 50, 360, 640);
 }
 
 void DesktopTest::windowIsPlacedOnAScreen() {
@@ -110,8 +118,19 @@ void DesktopTest::scaleAndFullscreenKeys() {
   QTRY_COMPARE(p->uiScale(), 1.25);
   QCOMPARE(stage->scale(), 1.25);
   QCOMPARE(stage->width(), h.window()->width() / 1.25);
+  // Only the sizes whose layout fits the window: 480 x 860 holds a 360-pixel stage at 125 %, no more.
+  for (int i = 0; i < 8; ++i) QTest::keyClick(h.window(), Qt::Key_Equal, Qt::ControlModifier);
+  QCOMPARE(p->uiScale(), 1.25);
+  QVERIFY(stage->width() >= 360);
+  // A larger window offers more, up to 200 %; shrunk again, the stage gives way and keeps 360.
+  h.window()->resize(760, 1300);
+  QTRY_COMPARE(h.window()->width(), 760);
   for (int i = 0; i < 8; ++i) QTest::keyClick(h.window(), Qt::Key_Equal, Qt::ControlModifier);
   QCOMPARE(p->uiScale(), 2.0);
+  QCOMPARE(stage->scale(), 2.0);
+  h.window()->resize(480, 860);
+  QTRY_COMPARE(stage->scale(), 1.25);
+  QVERIFY(stage->width() >= 360);
   for (int i = 0; i < 8; ++i) QTest::keyClick(h.window(), Qt::Key_Minus, Qt::ControlModifier);
   QCOMPARE(p->uiScale(), 0.75);
   QTest::keyClick(h.window(), Qt::Key_0, Qt::ControlModifier);
@@ -139,7 +158,11 @@ void DesktopTest::rememberedFrameOpensWhereItWas() {
     QVERIFY(h.start());
     QCOMPARE(h.window()->width(), 400);
     QCOMPARE(h.window()->height(), 700);
-    QCOMPARE(h.find(QStringLiteral("stage"))->scale(), 1.5);
+    // The size chosen is remembered; this window holds only 100 % of it, so that is what it shows.
+    PlatformBridge* p = platform(h);
+    QVERIFY(p);
+    QCOMPARE(p->uiScale(), 1.5);
+    QCOMPARE(h.find(QStringLiteral("stage"))->scale(), 1.0);
   }
   {
     Harness h;
@@ -196,6 +219,18 @@ void DesktopTest::commandLine_data() {
   QTest::newRow("unknown") << QStringList{"--fly"} << 2 << QString() << QStringLiteral("unknown option --fly");
   QTest::newRow("share card without stars") << QStringList{"--share-card", "/tmp/x.png", "--title", "T"} << 2 << QString()
                                             << QStringLiteral("--stars");
+  const QStringList card{"--share-card", "/tmp/pirel-never-written.png", "--title", "T", "--big", "B", "--sub", "S"};
+  QTest::newRow("share card without its big line") << QStringList{"--share-card", "/tmp/pirel-never-written.png", "--title", "T", "--sub", "S", "--stars", "2"}
+                                                   << 2 << QString() << QStringLiteral("--big is missing");
+  QTest::newRow("share card with stars twice") << card + QStringList{"--stars", "2", "--stars", "3"} << 2 << QString()
+                                               << QStringLiteral("--stars is given twice");
+  // Run as root, a rename over /dev/full would have replaced the device itself.
+  QTest::newRow("share card to a device") << QStringList{"--share-card", "/dev/full", "--title", "T", "--big", "B", "--sub", "S", "--stars", "2"}
+                                          << 1 << QString() << QStringLiteral("cannot write /dev/full");
+  for (const char* seconds : {"1e9", "nan", "abc", "0", "-5", "inf"}) {
+    QTest::newRow(qPrintable(QStringLiteral("bench-day %1").arg(QLatin1String(seconds))))
+        << QStringList{"--bench-day", seconds} << 2 << QString() << QStringLiteral("--bench-day wants a number of seconds from 1 to 3600");
+  }
 }
 
 // The real program, as a player or a script starts it.
@@ -221,4 +256,43 @@ void DesktopTest::commandLine() {
     QVERIFY2(stderrText.contains(err), qPrintable(stderrText));
     if (code == 2 && !args.contains(QStringLiteral("--share-card"))) QVERIFY(stderrText.contains(QStringLiteral("usage: pirel")));
   }
+  QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
+  QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/pirel-never-written.png")));
+}
+
+// A tour (self-test, screenshots, benchmark) makes its own throw-away data folder: even with
+// PIREL_DATA_DIR set, the player's record and settings there stay byte for byte, and nothing is added.
+void DesktopTest::tourNeverTouchesTheDataFolder() {
+  QTemporaryDir data, shots;
+  QFile save(QDir(data.path()).filePath(QStringLiteral("pirel.save.v2")));
+  QVERIFY(save.open(QIODevice::WriteOnly));
+  save.write(record());
+  save.close();
+  QFile lang(QDir(data.path()).filePath(QStringLiteral("pirel.lang")));
+  QVERIFY(lang.open(QIODevice::WriteOnly));
+  lang.write("ja");
+  lang.close();
+  const auto snapshot = [&] {
+    QStringList out;
+    for (const QFileInfo& f : QDir(data.path()).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
+      QFile file(f.filePath());
+      if (!file.open(QIODevice::ReadOnly)) return QStringList{QStringLiteral("unreadable")};
+      out << f.fileName() + QLatin1Char('=') + QString::fromLatin1(file.readAll().toBase64()) + QLatin1Char('@') +
+                 QString::number(f.lastModified().toMSecsSinceEpoch());
+    }
+    return out;
+  };
+  const QStringList before = snapshot();
+
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("PIREL_DATA_DIR"), data.path());
+  env.insert(QStringLiteral("PIREL_TOUR_STEPS"), QStringLiteral("title,settings"));
+  p.setProcessEnvironment(env);
+  p.start(QStringLiteral(PIREL_BINARY), {QStringLiteral("--screenshot"), shots.path()});
+  QVERIFY(p.waitForFinished(120000));
+  QCOMPARE(p.exitCode(), 0);
+  QVERIFY(!QDir(shots.path()).entryList(QDir::Files).isEmpty());
+  QCOMPARE(snapshot(), before);
 }

@@ -18,4 +18,5 @@ class DesktopTest : public QObject {
   void privacyLinkOpensTheNote();
   void commandLine_data();
   void commandLine();
+  void tourNeverTouchesTheDataFolder();
 };

@@ -1,10 +1,18 @@
 #include "flow_test.hpp"
 
+#include <csignal>
 #include <functional>
+
+#include <sys/resource.h>
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
 
 #include <QQuickItem>
 #include <QTest>
 
+#include "app/bridge/game_bridge.hpp"
 #include "app/bridge/texts_bridge.hpp"
 #include "engine/record/save_record.hpp"
 #include "harness.hpp"
@@ -118,6 +126,10 @@ void FlowTest::unreadableRecordStaysOnDiskUntilNewGame() {
     QVERIFY(h.start());
     QVERIFY(!h.host().app.save.has_value());
     QVERIFY(!h.find(QStringLiteral("btn-continue")));
+    // The title says so in a line of its own.
+    QQuickItem* said = h.find(QStringLiteral("save-unreadable"));
+    QVERIFY(said);
+    QCOMPARE(said->property("text").toString(), h.host().textsBridge().t(QStringLiteral("ui.saveUnreadable")));
     // Hiding the window saves only an existing record: the unreadable one is not touched.
     QMetaObject::invokeMethod(h.flow(), "hidden");
     QCOMPARE(h.stored(kSaveKey).value(), bad);
@@ -126,7 +138,42 @@ void FlowTest::unreadableRecordStaysOnDiskUntilNewGame() {
     QTest::qWait(kPastGuard);
     QVERIFY(h.press(QStringLiteral("btn-start")));
     QTRY_VERIFY(storedRecord(h).has_value());
+    // The old file is kept beside the new record, byte for byte, under the day it was set aside.
+    const QString aside = QStringLiteral("pirel.save.v2.unreadable-") + QDate::currentDate().toString(Qt::ISODate);
+    QFile kept(QDir(h.dataDir()).filePath(aside));
+    QVERIFY2(kept.open(QIODevice::ReadOnly), qPrintable(QDir(h.dataDir()).entryList(QDir::Files).join(QLatin1Char(' '))));
+    QCOMPARE(kept.readAll(), bad);
+    QVERIFY(!h.find(QStringLiteral("save-unreadable")));
   }
+}
+
+// A save that cannot be written (a file size limit stands in for a full disk; it holds for root
+// too) is said once in the game's words, play goes on, and the record written last stays whole.
+void FlowTest::failedSavesAreToldOnceAndKeepTheLastRecord() {
+  Harness h;
+  const QByteArray record = recordText("Milo", "en");
+  h.putStored(kSaveKey, record);
+  QVERIFY(h.start());
+  const QString told = h.host().textsBridge().t(QStringLiteral("ui.storeFailed"));
+
+  rlimit saved{};
+  QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit tiny = saved;
+  tiny.rlim_cur = 64;
+  QVERIFY(setrlimit(RLIMIT_FSIZE, &tiny) == 0);
+  const bool first = h.host().game().saveGame();
+  QMetaObject::invokeMethod(h.flow(), "hidden");  // a second failing save, as closing the window makes
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+
+  QVERIFY(!first);
+  QCOMPARE(h.stored(kSaveKey).value(), record);
+  QCOMPARE(h.toastTexts().count(told), 1);
+  QVERIFY(h.host().app.save.has_value());
+  // Mended, the next save goes through; a later failure would be told again.
+  QVERIFY(h.host().game().saveGame());
+  QVERIFY(h.stored(kSaveKey).value() != record);
 }
 
 void FlowTest::languageAtBoot_data() {
@@ -138,6 +185,9 @@ void FlowTest::languageAtBoot_data() {
   QTest::newRow("record wins over stored key") << "" << "en" << "ko" << "ko";
   QTest::newRow("launch wins over record") << "en" << "ko" << "ko" << "en";
   QTest::newRow("unknown stored code loads English") << "" << "xx" << "" << "en";
+  // A stored key is a choice only when it is a code exactly; junk leaves the system's language.
+  QTest::newRow("stored code with a line break counts as none") << "" << "ja\n" << "" << "en";
+  QTest::newRow("stored code in capitals counts as none") << "" << "JA" << "" << "en";
   QTest::newRow("unknown record code loads English") << "" << "" << "tlh" << "en";
 }
 

@@ -9,6 +9,7 @@ class FlowTest : public QObject {
   void bootWithRecordContinuesWithoutCrash();
   void bootSplashStillsOnceTheTitleIsUp();
   void unreadableRecordStaysOnDiskUntilNewGame();
+  void failedSavesAreToldOnceAndKeepTheLastRecord();
   void languageAtBoot_data();
   void languageAtBoot();
   void newGameOverRecordAsksFirst();

@@ -152,6 +152,34 @@ void HubTest::seasonGiftPaysOncePerFestivalAndYear() {
   QCOMPARE(r.save().money, money + 100000);
 }
 
+// The comeback panel cannot be dismissed, so closing the window on it (which saves) must leave the
+// gift for the next start, not stamp it away.
+void HubTest::closingOnTheComebackPanelKeepsTheGift() {
+  GameSave record = freshRecord();
+  record.lastSeen = wallClockMs() - 5 * kDayMs;
+  QByteArray closed;
+  {
+    HubRun r;
+    QVERIFY(r.start(record));
+    QVERIFY(r.h.press(QStringLiteral("btn-continue")));
+    QVERIFY(QTest::qWaitFor([&] { return r.h.find(QStringLiteral("comeback")) != nullptr; }));
+    QMetaObject::invokeMethod(r.h.flow(), "hidden");  // what closing the window does
+    QCOMPARE(r.stored().lastSeen, record.lastSeen);
+    closed = r.h.stored(kSaveKey).value();
+  }
+  HubRun again;
+  again.h.putStored(kSaveKey, closed);
+  QVERIFY(again.h.start());
+  const auto money = again.save().money;
+  QVERIFY(again.h.press(QStringLiteral("btn-continue")));
+  QVERIFY(QTest::qWaitFor([&] { return again.h.find(QStringLiteral("comeback")) != nullptr; }));
+  settle(kPastGuard);
+  QVERIFY(again.h.press(QStringLiteral("back-claim")));
+  QVERIFY(again.save().money > money);
+  // Taken, the gift stamps the record as any save does.
+  QVERIFY(again.stored().lastSeen > record.lastSeen);
+}
+
 void HubTest::continueAfterThreeDaysPlaysTheArrivalSheetsInOrder() {
   GameSave record = freshRecord();
   record.lastSeen = wallClockMs() - 3.2 * kDayMs;

@@ -11,4 +11,5 @@ class HubTest : public QObject {
   void topGradeShowsAFullBar();
   void seasonGiftPaysOncePerFestivalAndYear();
   void continueAfterThreeDaysPlaysTheArrivalSheetsInOrder();
+  void closingOnTheComebackPanelKeepsTheGift();
 };

@@ -92,6 +92,30 @@ QString textOf(const Harness& h, const char* name) {
 
 }  // namespace
 
+// A name from a hand-edited record is the player's text, never markup: every text that shows it
+// draws it as typed, tags and all.
+void StoryTest::ownerNameWithMarkupIsShownAsTyped() {
+  Morning m;
+  GameSave s = record(3);
+  s.name = "<h1>BIG</h1>";
+  QVERIFY(m.start(s));
+  const QVariantList lines{QVariantMap{{"who", "yeonhwa"}, {"text", QStringLiteral("{name}!")}},
+                           QVariantMap{{"who", "player"}, {"name", QStringLiteral("<h1>BIG</h1>")}, {"text", QStringLiteral("…")}}};
+  m.h.call(m.probe, "play", {QVariant(lines)});
+  QVERIFY(m.waitFor("scene"));
+  m.h.press(QStringLiteral("scene"));
+  QCOMPARE(textOf(m.h, "scene-text"), QStringLiteral("<h1>BIG</h1>!"));
+  m.h.press(QStringLiteral("scene"));
+  QVERIFY(QTest::qWaitFor([&] { return m.line().value("who").toString() == QLatin1String("player"); }, 1000));
+  int shown = 0;
+  for (QQuickItem* item : itemsNamed(m.h.window()->contentItem())) {
+    if (!item->inherits("QQuickText") || !item->property("text").toString().contains(QLatin1String("<h1>"))) continue;
+    ++shown;
+    QVERIFY2(item->property("textFormat").toInt() == 0 /* Text.PlainText */, qPrintable(item->objectName()));
+  }
+  QVERIFY(shown >= 1);
+}
+
 void StoryTest::sceneTypesCompletesAdvancesAndSkips() {
   Morning m;
   QVERIFY(m.start(record(3)));

@@ -7,6 +7,7 @@ class StoryTest : public QObject {
   Q_OBJECT
  private slots:
   void sceneTypesCompletesAdvancesAndSkips();
+  void ownerNameWithMarkupIsShownAsTyped();
   void coverOncePerRunAndOneMorningAtATime();
   void storyChoicesAreAskedOnceAndSaved();
   void failedStoryDayReplaysItsScene();

@@ -156,7 +156,10 @@ TEST(AudioCli, BadInputExitsTwoWithAMessage) {
     EXPECT_NE(r.err.find("pirel-cli "), std::string::npos) << args;
     EXPECT_FALSE(std::filesystem::exists(p)) << args;
   }
-  EXPECT_EQ(cli("sound tap --wav " + scratch("no-such-dir").string() + "/x.wav").code, 2);
+  // A file that cannot be written is a failed write, not a usage error, and leaves nothing behind.
+  const CliRun unwritable = cli("sound tap --wav " + scratch("no-such-dir").string() + "/x.wav");
+  EXPECT_EQ(unwritable.code, 1);
+  EXPECT_NE(unwritable.err.find("cannot write"), std::string::npos) << unwritable.err;
 }
 
 }  // namespace

@@ -78,6 +78,8 @@ TEST(Cli, UsageErrorsExitTwoWithAMessage) {
       "detect-lang",
       "derive /no/such/file",
       "new --name",
+      "new --name a --lang ko --tables /no/such/folder",
+      "text --lang en --tables /no/such/folder ui.continue",
   };
   for (const char* args : bad) {
     const Result r = cli(args, "", true);
@@ -132,7 +134,10 @@ TEST(Cli, TextNumbersAndLanguages) {
   EXPECT_EQ(cli("text --lang en --tables " + dir + " ui.hello name=Milo").out, "Hello Milo\n");
   EXPECT_EQ(cli("text --lang ko --tables " + dir + " ui.hello name=밀로").out, "안녕 밀로\n");
   EXPECT_EQ(cli("text --lang de --tables " + dir + " ui.hello").out, "안녕 {name}\n");  // no German table: Korean shows
-  EXPECT_EQ(cli("text --lang en --tables " + dir + " no.such.key").out, "no.such.key\n");
+  // A key no table has is a mistake, not a text: the game would show the key itself.
+  const Result unknown = cli("text --lang en --tables " + dir + " no.such.key", "", true);
+  EXPECT_EQ(unknown.code, 2);
+  EXPECT_NE(unknown.out.find("no text has the key 'no.such.key'"), std::string::npos) << unknown.out;
   EXPECT_EQ(cli("money --lang en --tables " + dir + " 1500").out, "1,500 won\n");
   EXPECT_EQ(cli("money --lang ko --tables " + dir + " 30000").out, "30,000원\n");
   EXPECT_EQ(cli("number --lang es 12345").out, "12.345\n");
@@ -369,4 +374,64 @@ TEST(Cli, BuyUsageErrorsExitTwo) {
     EXPECT_EQ(cliError(std::string("buy - ") + args, record).code, 2) << args;
   }
   EXPECT_EQ(cliError("buy - --what invest", "not json").code, 2);
+}
+
+// Output that never arrived is a failure: `pirel-cli buy s.json ... > n.json && mv n.json s.json`
+// must stop before it replaces a record with an empty file.
+TEST(Cli, OutputThatCannotBeWrittenExitsOne) {
+  const auto record = scratch("full-record.json");
+  std::ofstream(record) << newRecord();
+  const std::string r = record.string();
+  const char* commands[] = {
+      "new --name T --lang en --now 0",
+      "sanitize --now 0 -",
+      "derive -",
+      "text --lang en ui.continue",
+      "number --lang en 5",
+      "simulate --name T --seed 3 --days 1 --date 2026-03-16 --now 0",
+  };
+  for (const char* args : commands) {
+    const CommandResult run = runCommand(std::string(PIREL_CLI) + " " + args + " < " + r + " 2>&1 >/dev/full");
+    EXPECT_EQ(run.code, 1) << args;
+    EXPECT_NE(run.out.find("cannot write the output"), std::string::npos) << args << ": " << run.out;
+  }
+}
+
+// simulate --out writes its record whole or not at all: a file that fills up midway (a file size
+// limit stands in for a full disk) leaves the previous file as it was, and a file that cannot be
+// made leaves nothing behind.
+TEST(Cli, SimulateOutIsWrittenWholeOrNotAtAll) {
+  const auto out = scratch("sim-out.json");
+  const std::string previous = "the previous file\n";
+  std::ofstream(out) << previous;
+  const std::string sim = std::string(PIREL_CLI) + " simulate --name T --seed 3 --days 1 --date 2026-03-16 --now 0 --out ";
+  // A limit of one 512-byte block, with the signal it raises ignored so the write itself fails.
+  const CommandResult limited = runCommand("trap '' XFSZ; ulimit -f 1; " + sim + out.string() + " 2>&1 >/dev/null");
+  EXPECT_EQ(limited.code, 1) << limited.out;
+  EXPECT_NE(limited.out.find("cannot write"), std::string::npos) << limited.out;
+  EXPECT_EQ(readFile(out), previous);
+  std::size_t files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(out.parent_path())) {
+    if (e.path().filename().string().rfind("sim-out", 0) == 0) ++files;
+  }
+  EXPECT_EQ(files, 1u) << "a temp file was left beside the output";
+
+  const auto missing = scratch("no-folder") / "sim.json";
+  EXPECT_EQ(runCommand(sim + missing.string() + " >/dev/null 2>&1").code, 1);
+  EXPECT_FALSE(std::filesystem::exists(missing));
+
+  const CommandResult ok = runCommand(sim + out.string() + " >/dev/null 2>&1");
+  EXPECT_EQ(ok.code, 0);
+  EXPECT_NE(readFile(out).find("\"v\":2"), std::string::npos);
+}
+
+// A record is under 10 KB; a 2 MB input is refused before it is parsed.
+TEST(Cli, InputLargerThanAnyRecordIsRefused) {
+  std::string huge = R"({"v":2,"cards":[)";
+  while (huge.size() < (2u << 20)) huge += "1,";
+  huge += "1]}";
+  const CliRun run = runWithInput(std::string(PIREL_CLI) + " sanitize", huge, scratch);
+  EXPECT_EQ(run.code, 2);
+  EXPECT_NE(run.err.find("larger than any record"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
 }

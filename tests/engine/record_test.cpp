@@ -467,6 +467,20 @@ TEST(SaveText, TheSaveTriggerWritesNothingDuringADay) {
   EXPECT_DOUBLE_EQ(app.save->lastSeen, kNow);
 }
 
+// The comeback gift is reckoned from lastSeen: while it is on screen, a save (the window closed on
+// the panel) keeps lastSeen, so the gift is still there at the next start.
+TEST(SaveText, APendingComebackGiftKeepsLastSeen) {
+  App app;
+  app.save = newGameSave("a", "ko", 0);
+  app.comebackPending = true;
+  const auto text = saveGameText(app, kNow);
+  ASSERT_TRUE(text.has_value());
+  EXPECT_DOUBLE_EQ(loadGameSaveText(*text, "ko", kNow)->lastSeen, 0);
+  app.comebackPending = false;
+  saveGameText(app, kNow);
+  EXPECT_DOUBLE_EQ(app.save->lastSeen, kNow);
+}
+
 TEST(LoadText, HostileInputNeverCrashes) {
   EXPECT_FALSE(loadGameSaveText("", "ko", kNow));
   EXPECT_FALSE(loadGameSaveText("{", "ko", kNow));
@@ -485,9 +499,12 @@ TEST(LoadText, HostileInputNeverCrashes) {
   // A NUL inside a text is just a character.
   EXPECT_EQ(loadGameSaveText(R"({"v":2,"name":"a\u0000b"})", "ko", kNow)->name, std::string("a\0b", 3));
 
-  // A big record (10 MB of padding in an unknown key) still loads.
-  const std::string big = "{\"v\":2,\"junk\":\"" + std::string(10 * 1024 * 1024, 'x') + "\",\"day\":3}";
-  EXPECT_EQ(loadGameSaveText(big, "ko", kNow)->day, 3);
+  // A real record is under 10 KB: one padded to most of a megabyte still loads, anything past the
+  // cap is refused before it is parsed (10 MB would take gigabytes as a tree).
+  const auto padded = [](std::size_t bytes) { return "{\"v\":2,\"junk\":\"" + std::string(bytes, 'x') + "\",\"day\":3}"; };
+  EXPECT_EQ(loadGameSaveText(padded(kMaxStoredTextBytes - 100), "ko", kNow)->day, 3);
+  EXPECT_FALSE(loadGameSaveText(padded(kMaxStoredTextBytes), "ko", kNow));
+  EXPECT_FALSE(loadGameSaveText(padded(10 * 1024 * 1024), "ko", kNow));
 }
 
 TEST(LoadText, NumbersTooLargeForADoubleFallBackInsteadOfLosingTheRecord) {

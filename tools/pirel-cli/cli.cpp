@@ -3,17 +3,23 @@
 #include "engine/meta/clock.hpp"
 #include "engine/record/owner_name.hpp"
 #include "engine/record/save_record.hpp"
+#include "engine/record/values.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <limits>
 #include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace pirel::cli {
 
@@ -42,16 +48,9 @@ std::string_view withoutPlus(std::string_view text) {
 
 std::optional<double> readNumber(std::string_view text) {
   const std::string_view t = withoutPlus(text);
-  double d = 0;
-  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), d);
-  if (end != t.data() + t.size()) return std::nullopt;
-  if (ec == std::errc::result_out_of_range) {
-    // Too large is refused; too small to tell from zero is still a number (1e-400 reads as 0).
-    d = std::strtod(std::string(t).c_str(), nullptr);
-  } else if (ec != std::errc()) {
-    return std::nullopt;
-  }
-  if (!std::isfinite(d)) return std::nullopt;
+  // Too large is refused; too small to tell from zero is still a number (1e-400 reads as 0).
+  const auto d = decimalNumber(t);
+  if (!d || !std::isfinite(*d)) return std::nullopt;
   return d;
 }
 
@@ -172,17 +171,61 @@ std::string Args::inputArg() const {
   return positional.empty() ? "-" : positional[0];
 }
 
-std::string readInput(const std::string& path) {
-  if (path == "-") {
-    std::ostringstream buf;
-    buf << std::cin.rdbuf();
-    return buf.str();
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw UsageError("cannot read " + inQuotes(path));
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw UsageError("cannot read " + inQuotes(path));
+namespace {
+
+// At most one byte past the cap, so a huge input is refused without being held whole.
+std::string readCapped(std::istream& in, std::size_t cap) {
+  std::string text;
+  char buf[65536];
+  while (text.size() <= cap && in.read(buf, sizeof buf).gcount() > 0) text.append(buf, static_cast<std::size_t>(in.gcount()));
   return text;
+}
+
+}  // namespace
+
+std::string readInput(const std::string& path) {
+  std::ifstream file;
+  if (path != "-") {
+    file.open(path, std::ios::binary);
+    if (!file) throw UsageError("cannot read " + inQuotes(path));
+  }
+  std::istream& in = path == "-" ? std::cin : file;
+  std::string text = readCapped(in, kMaxStoredTextBytes);
+  if (in.bad()) throw UsageError("cannot read " + inQuotes(path));
+  if (text.size() > kMaxStoredTextBytes) {
+    throw UsageError("the input is longer than " + std::to_string(kMaxStoredTextBytes) + " bytes, larger than any record");
+  }
+  return text;
+}
+
+void writeOutputFile(const std::string& path, std::string_view bytes) {
+  const auto failed = [&] { return OutputError("cannot write " + inQuotes(path) + ": " + std::strerror(errno)); };
+  struct stat st {};
+  const bool special = ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+  // A device or a pipe (/dev/stdout, a fifo) takes the bytes as they come; renaming over it would
+  // replace the device node itself.
+  const std::string target = special ? path : path + ".tmp-" + std::to_string(::getpid());
+  std::FILE* f = std::fopen(target.c_str(), "wb");
+  if (!f) throw failed();
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  ok = std::fflush(f) == 0 && ok;
+  if (!special) ok = ok && ::fsync(::fileno(f)) == 0;
+  const int saved = errno;
+  ok = std::fclose(f) == 0 && ok;
+  if (!ok) errno = saved;
+  if (ok && !special && std::rename(target.c_str(), path.c_str()) != 0) ok = false;
+  if (!ok) {
+    const OutputError e = failed();
+    if (!special) std::remove(target.c_str());
+    throw e;
+  }
+}
+
+void finishOutput() {
+  std::cout.flush();
+  if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    throw OutputError(std::string("cannot write the output: ") + std::strerror(errno));
+  }
 }
 
 GameSave readRecord(const Args& args, std::string_view lang, double nowMs) {
@@ -210,16 +253,20 @@ std::optional<std::string> readFile(const std::string& path) {
 TextState loadTexts(const Args& args, std::string_view code) {
   const std::string dir = tablesDir(args);
   TextState state;
-  if (const auto ko = readFile(dir + "/ko.json")) {
-    if (auto table = parseTextTable(*ko)) state.ko = std::move(*table);
-  }
+  const auto ko = readFile(dir + "/ko.json");
+  auto table = ko ? parseTextTable(*ko) : std::nullopt;
+  if (!table) throw UsageError("no language tables in " + inQuotes(dir) + " (ko.json is missing or not a table)");
+  state.ko = std::move(*table);
+  // A language without a table of its own shows the Korean texts, as the game does.
   loadLanguage(state, code, [&](std::string_view c) { return readFile(dir + "/" + std::string(c) + ".json"); });
   return state;
 }
 
 std::string ownerNameOption(const Args& args, std::string_view lang) {
   std::string name = cleanOwnerName(args.required("--name"));
-  if (name.empty()) name = lookupText(loadTexts(args, lang), "ui.nameDefault");
+  // The tables are read even when the name needs no default, so a wrong --tables is always said.
+  const TextState texts = loadTexts(args, lang);
+  if (name.empty()) name = lookupText(texts, "ui.nameDefault");
   return name;
 }
 

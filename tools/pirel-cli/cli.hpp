@@ -22,6 +22,12 @@ struct UsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Output that could not be written (a full disk, a closed pipe): one line, exit code 1, and no
+// half-written file left behind.
+struct OutputError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 // A value typed by the user, quoted for a one-line message: control characters are escaped so a
 // value holding a line break cannot split the message.
 std::string inQuotes(std::string_view text);
@@ -77,8 +83,15 @@ Args parseArgs(const Command& cmd, const std::vector<std::string>& words);
 // Every subcommand, in the order the usage lists them.
 const std::vector<Command>& commands();
 
-// Reads FILE, or standard input for "-" or no file; an unreadable file is a usage error.
+// Reads FILE, or standard input for "-" or no file; an unreadable file, or one longer than any
+// record (kMaxStoredTextBytes), is a usage error.
 std::string readInput(const std::string& path);
+// Writes `bytes` as the file at `path`, whole or not at all: a regular file (or a new one) is
+// replaced only once the new text is complete; anything else (a device, a pipe) is written as it
+// is. Throws OutputError when the write fails.
+void writeOutputFile(const std::string& path, std::string_view bytes);
+// Standard output flushed; throws OutputError if anything printed was not written.
+void finishOutput();
 // The saved record read from the input argument; anything that is not one is a usage error.
 GameSave readRecord(const Args& args, std::string_view lang, double nowMs);
 // Prints a JSON value on one line.
@@ -87,7 +100,8 @@ void printJson(const nlohmann::json& value);
 // The folder of the language tables: --tables DIR, else the packaged assets/i18n.
 std::string tablesDir(const Args& args);
 // The text state the game would have after loading the language: Korean underneath, the language's
-// own table over it. A missing table leaves the keys to show through, as in the game.
+// own table over it; a language without a table of its own shows the Korean texts. A folder without
+// the Korean table is a usage error (a misspelt --tables would otherwise print keys as texts).
 TextState loadTexts(const Args& args, std::string_view code);
 // --name cleaned as the game's name entry cleans it; nothing left gives `ui.nameDefault` of the
 // language.

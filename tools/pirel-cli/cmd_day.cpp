@@ -154,9 +154,7 @@ int runSimulate(const Args& args) {
     clock = nextDayClock(clock);
   }
   if (const auto out = args.option("--out")) {
-    std::ofstream f(*out, std::ios::binary);
-    f << saveToText(save) << "\n";
-    if (!f) throw UsageError("cannot write " + inQuotes(*out));
+    writeOutputFile(*out, saveToText(save) + "\n");
   }
   return 0;
 }

@@ -43,9 +43,7 @@ std::vector<float> renderFrames(audio::Renderer& r, std::int64_t frames) {
 
 void writeWav(const std::string& path, const std::vector<float>& samples, int rate) {
   const auto bytes = audio::wavBytes(samples, rate);
-  std::ofstream f(path, std::ios::binary);
-  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!f) throw UsageError("cannot write " + inQuotes(path));
+  writeOutputFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace

@@ -29,7 +29,10 @@ int runText(const Args& args) {
     if (eq == std::string::npos || eq == 0) throw UsageError("parameter " + inQuotes(p) + " is not name=value");
     params.emplace_back(p.substr(0, eq), p.substr(eq + 1));
   }
-  std::cout << lookupText(state, args.positional[0], params) << '\n';
+  const std::string& key = args.positional[0];
+  // The game shows an unknown key as itself; here that would pass a typo off as a text.
+  if (!state.ko.count(key)) throw UsageError("no text has the key " + inQuotes(key));
+  std::cout << lookupText(state, key, params) << '\n';
   return 0;
 }
 

@@ -38,7 +38,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    return cmd->run(parseArgs(*cmd, std::vector<std::string>(argv + 2, argv + argc)));
+    const int code = cmd->run(parseArgs(*cmd, std::vector<std::string>(argv + 2, argv + argc)));
+    // Output that never arrived is a failure: `pirel-cli buy s.json ... > n.json && mv n.json s.json`
+    // must not go on to replace a record with an empty file.
+    finishOutput();
+    return code;
+  } catch (const OutputError& e) {
+    std::cerr << "pirel-cli " << name << ": " << e.what() << '\n';
+    return 1;
   } catch (const UsageError& e) {
     std::cerr << "pirel-cli " << name << ": " << e.what() << '\n';
     std::cerr << "usage: pirel-cli " << cmd->usage << '\n';

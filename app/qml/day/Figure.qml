@@ -107,6 +107,7 @@ Item {
             x: fig.inside(width)
             y: fig.height
             text: fig.label.charAt(0) === "=" ? fig.label.substring(1) : T.t(fig.label)
+            textFormat: Text.PlainText
             font.pixelSize: 9
             color: Kit.navy
         }

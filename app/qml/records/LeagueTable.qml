@@ -67,6 +67,7 @@ ColumnLayout {
                 id: name
                 anchors { left: rank.right; leftMargin: 6; right: pts.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
                 text: row.modelData.name
+                textFormat: Text.PlainText
                 font.pixelSize: 15
                 font.bold: row.modelData.me === true
                 color: Kit.ink

@@ -11,6 +11,9 @@ QtObject {
 
     function show(step) {
         if (steps.indexOf(step) < 0) return false
+        // A step that came before this one's reveal (a quick self-test) leaves no reveal behind.
+        pending = null
+        later.stop()
         Kit.clearEffects()
         Shop.stage("mid")
         ScreenFlow.showHub()
@@ -59,6 +62,7 @@ QtObject {
 
     // The first visible element under `root` named `name` whose tags hold `tag`.
     function find(root, name, tag) {
+        if (!root) return null
         for (let i = 0; i < root.children.length; ++i) {
             const c = root.children[i]
             if (c.objectName === name && String(c.tags).split(" ").indexOf(tag) >= 0) return c

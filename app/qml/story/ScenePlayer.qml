@@ -146,6 +146,7 @@ Item {
                         anchors.centerIn: parent
                         width: Math.min(implicitWidth, parent.parent.width - 24)
                         text: scene.line.name || ""
+                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font.family: T.display; font.weight: T.displayWeight
                         font.pixelSize: 17
@@ -162,6 +163,7 @@ Item {
                         width: parent.width
                         visible: false
                         text: scene.line.text
+                        textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         font.pixelSize: scene.narrow ? 16 : 18
                         lineHeight: 1.15
@@ -171,6 +173,7 @@ Item {
                         property string tags: "scene-text"
                         width: parent.width
                         text: scene.line.text.substring(0, scene.shown)
+                        textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         font: fullText.font
                         lineHeight: fullText.lineHeight

@@ -91,14 +91,14 @@ Item {
                     implicitWidth: 46
                     pad: 8
                     text: "−"
-                    enabled: Platform.uiScale > 0.75
-                    onActivated: Platform.uiScale = Platform.uiScale - 0.25
+                    enabled: Kit.window.uiScale > 0.75
+                    onActivated: Kit.window.stepScale(-1)
                 }
                 Text {
                     objectName: "scale-value"
                     Layout.preferredWidth: 56
                     horizontalAlignment: Text.AlignHCenter
-                    text: Math.round(Platform.uiScale * 100) + "%"
+                    text: Math.round(Kit.window.uiScale * 100) + "%"
                     font.pixelSize: 18
                     color: Kit.navy
                 }
@@ -107,8 +107,9 @@ Item {
                     implicitWidth: 46
                     pad: 8
                     text: "+"
-                    enabled: Platform.uiScale < 2
-                    onActivated: Platform.uiScale = Platform.uiScale + 0.25
+                    // Only the sizes that fit the window are offered.
+                    enabled: Kit.window.uiScale < Kit.window.uiScaleFit
+                    onActivated: Kit.window.stepScale(1)
                 }
             }
 

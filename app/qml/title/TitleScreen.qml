@@ -159,7 +159,19 @@ Item {
         width: Math.min(parent.width - 56, 340)
         spacing: 14
 
+        Text {
+            objectName: "save-unreadable"
+            Layout.fillWidth: true
+            visible: Game.saveUnreadable
+            text: T.t("ui.saveUnreadable")
+            textFormat: Text.PlainText
+            font.pixelSize: 14
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            color: Kit.cream
+        }
         PressButton {
+            id: continueButton
             tags: "btn-continue primary big"
             Layout.fillWidth: true
             visible: Game.hasSave
@@ -169,6 +181,7 @@ Item {
             onActivated: ScreenFlow.continueGame()
         }
         PressButton {
+            id: newButton
             tags: Game.hasSave ? "btn-new" : "btn-new primary big"
             Layout.fillWidth: true
             variant: Game.hasSave ? "plain" : "primary"
@@ -232,4 +245,7 @@ Item {
             color: "#99FFF4E0"
         }
     }
+
+    // The keyboard starts on the title's first button, so Enter continues (or begins) at once.
+    Component.onCompleted: (Game.hasSave ? continueButton : newButton).forceActiveFocus()
 }
