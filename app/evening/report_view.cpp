@@ -9,6 +9,7 @@
 #include "engine/content/guests.hpp"
 #include "engine/content/rooms.hpp"
 #include "engine/evening/goal_text.hpp"
+#include "engine/evening/settle.hpp"
 #include "engine/meta/achievements.hpp"
 #include "engine/meta/replies.hpp"
 #include "engine/meta/reviews.hpp"
@@ -125,7 +126,7 @@ QVariantMap chain(const Words& w, const DayReport& rep, const GameSave& save) {
   if (rep.story.leagueUnlocked) toast(w.t("unlock.league"), "story", 3800, "");
   for (auto nation : rep.newStamps) {
     const Nation* n = findNation(nation);
-    toast(w.t("pass.new", {{"f", std::string(n ? n->flag : "")}, {"c", w.t("nat." + std::string(nation))}}), "good", 2800,
+    toast(w.t("pass.new", {{"f", std::string(n ? n->flag : "")}, {"c", w.t("nat." + std::string(nation))}, {"m", w.money(double(kFirstNationMoney))}}), "good", 2800,
           "it_passport", "chime");
   }
   for (const auto& id : rep.newRegistrations) {

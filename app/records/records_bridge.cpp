@@ -253,7 +253,8 @@ QVariantMap RecordsBridge::achievements() const {
     const bool got = hasAchievement(*sv, a.id);
     QVariantMap row{{QStringLiteral("id"), fromStd(id)},
                     {QStringLiteral("title"), tx("ach." + id)},
-                    {QStringLiteral("desc"), tx("ach." + id + ".d")},
+                    // A goal of money (ach.rich.d) names its amount as the program writes money.
+                    {QStringLiteral("desc"), fromStd(lookupText(host_.texts, "ach." + id + ".d", {{"m", moneyText(host_.texts, static_cast<double>(a.target))}}))},
                     {QStringLiteral("got"), got},
                     {QStringLiteral("reward"), QStringLiteral("+") + money(static_cast<double>(a.reward))},
                     {QStringLiteral("progress"), !got && a.progress}};

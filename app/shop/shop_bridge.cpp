@@ -100,6 +100,16 @@ ShopBridge* ShopBridge::create(QQmlEngine*, QJSEngine*) { return new ShopBridge(
 
 GameSave* ShopBridge::save() const { return host_.app.save ? &*host_.app.save : nullptr; }
 
+// A part-timer role's description; the scrubber's names the fee of the room it runs, as the program
+// writes money.
+QString ShopBridge::albaDescription(std::string_view role) const {
+  double fee = 0;
+  for (const Room& rm : kRooms) {
+    if (rm.needs == role) fee = rm.fee;
+  }
+  return tx("alba." + std::string(role) + ".d", {{"m", money(fee).toStdString()}});
+}
+
 QString ShopBridge::tx(const std::string& key, const TextParams& params) const {
   return QString::fromStdString(lookupText(host_.texts, key, params));
 }
@@ -412,7 +422,7 @@ QVariantMap ShopBridge::staffSheet() const {
     const Alba& a = g.alba[i];
     const AlbaRole* role = findAlbaRole(a.role);
     QVariantMap r = row(a.role, QStringLiteral("st_") + q(a.role), tx("alba." + a.role) + QStringLiteral(" · Lv.") + QString::number(albaLevel(a.xp)),
-                        tx("alba." + a.role + ".d") + QLatin1Char('\n') + tx("staff.wage", {{"m", money(role ? role->wage : 0).toStdString()}}));
+                        albaDescription(a.role) + QLatin1Char('\n') + tx("staff.wage", {{"m", money(role ? role->wage : 0).toStdString()}}));
     tag(r, QStringLiteral("a-") + q(a.role));
     r[QStringLiteral("index")] = static_cast<int>(i);
     button(r, tx("alba.fire"), true, {});
@@ -424,7 +434,7 @@ QVariantMap ShopBridge::staffSheet() const {
     const Offer o = hireOffer(g, ar.id);
     const bool open = g.story >= ar.fromStory;
     QVariantMap r = row(ar.id, QStringLiteral("st_") + q(ar.id), tx("alba." + s(ar.id)),
-                        (open ? tx("alba." + s(ar.id) + ".d") : unlockAt(ar.fromStory + 1)) + QLatin1Char('\n') +
+                        (open ? albaDescription(ar.id) : unlockAt(ar.fromStory + 1)) + QLatin1Char('\n') +
                             tx("staff.wage", {{"m", money(ar.wage).toStdString()}}));
     tag(r, QStringLiteral("a-") + q(ar.id));
     if (!open) tag(r, QStringLiteral("locked"));

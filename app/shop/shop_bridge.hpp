@@ -62,6 +62,7 @@ class ShopBridge : public QObject {
  private:
   GameSave* save() const;
   QString tx(const std::string& key, const TextParams& params = {}) const;
+  QString albaDescription(std::string_view role) const;
   QString money(double amount) const;
   QString priced(const std::string& key, double price) const;
   QVariantMap offerRow(QVariantMap row, const Offer& offer, const QString& label, const QVariantMap& order) const;

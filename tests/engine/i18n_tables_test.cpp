@@ -52,7 +52,7 @@ struct Family {
 
 // clang-format off
 constexpr std::array<Family, 81> kFamilies{{
-    {"app", 3},      {"ui", 59},      {"hud", 7},       {"bar", 7},     {"room", 50},      {"item", 31},
+    {"app", 3},      {"ui", 61},      {"hud", 7},       {"bar", 7},     {"room", 50},      {"item", 31},
     {"cust", 27},    {"fx", 16},      {"event", 6},     {"boiler", 5},  {"mg", 21},        {"snack", 9},
     {"staff", 11},   {"prep", 17},    {"w", 5},         {"res", 30},    {"eve", 5},        {"up", 41},
     {"ledger", 4},   {"mis", 18},     {"daily", 4},     {"goal", 14},   {"ch", 6},         {"name", 9},
@@ -72,8 +72,9 @@ constexpr std::array<Family, 81> kFamilies{{
 // Singulars aside. On top of the first 1684 keys: Taesik's two lines for a broken boiler, the
 // question before closing early, why a room drifts (two), a full stock in the service games and
 // where the money beyond the profit came from (three), and where a saved share picture went or that
-// it could not be saved (two), fullscreen and the UI size in the settings, and the privacy note (three).
-constexpr int kKoreanKeys = 1698;
+// it could not be saved (two), fullscreen and the UI size in the settings, the privacy note (three),
+// and a record that could not be written or read (two).
+constexpr int kKoreanKeys = 1700;
 
 // The placeholder names a text may use; a key has the same ones in every language.
 const std::set<std::string> kPlaceholderNames{"n", "m", "room", "r",  "p", "c", "g", "name", "b",
@@ -668,4 +669,107 @@ TEST(LanguageTables, SourceScanFindsKeysAndSkipsCommentsFileNamesAndKeyStarts) {
     if (isKeyLiteral(lit)) keys.push_back(lit.text);
   }
   EXPECT_EQ(keys, (std::vector<std::string>{"ui.continue", "fx.combo", "ui.pause", "ui.buy"}));
+}
+
+// What a native reader of each table would trip over, checked in every language at once.
+namespace {
+
+// A number of four or more digits (grouped or not) written before a word for won: an amount typed
+// by hand, which drifts from the program's money text (its grouping, its no-break spaces).
+bool handWrittenAmount(const std::string& text) {
+  static const std::vector<std::string> currency{"won", "Won", "WON", "원", "ウォン", "韩元", "韓元", "元", "วอน", "вон", "₩"};
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(text[i]))) continue;
+    // The run of digits and group separators (space, point, comma, no-break and narrow no-break spaces).
+    std::size_t j = i, digits = 0;
+    while (j < text.size()) {
+      if (std::isdigit(static_cast<unsigned char>(text[j]))) {
+        ++digits;
+        ++j;
+      } else if (text[j] == ' ' || text[j] == '.' || text[j] == ',') {
+        ++j;
+      } else if (text.compare(j, 2, "\xc2\xa0") == 0) {
+        j += 2;
+      } else if (text.compare(j, 3, "\xe2\x80\xaf") == 0) {
+        j += 3;
+      } else {
+        break;
+      }
+    }
+    if (digits >= 4) {
+      for (const std::string& c : currency) {
+        if (text.compare(j, c.size(), c) == 0) return true;
+      }
+    }
+    i = j;
+  }
+  return false;
+}
+
+}  // namespace
+
+TEST(LanguageTables, TranslationsReadAsTheirOwnLanguage) {
+  const Table& ko = korean();
+  for (const fs::path& path : otherLanguageFiles()) {
+    const std::string code = path.stem().string();
+    SCOPED_TRACE(code);
+    const Table table = loadTable(path);
+    const bool ownWaveDash = code == "ja" || code == "zh-CN" || code == "zh-TW";
+    std::vector<std::string> amounts, tildes;
+    std::map<std::string, std::string> buttons;  // text -> the first happening button that says it
+    std::vector<std::string> sameButtons;
+    for (const auto& [key, text] : table) {
+      if (code != "en" && handWrittenAmount(text)) amounts.push_back(key);
+      // The Korean tone mark "~" is no punctuation of Latin, Cyrillic, Thai or Vietnamese text.
+      if (!ownWaveDash && code != "en" && text.find('~') != std::string::npos) tildes.push_back(key);
+      if (key.starts_with("hap.") && key.ends_with(".btn")) {
+        const auto [it, added] = buttons.emplace(text, key);
+        if (!added) sameButtons.push_back(it->second + " = " + key);
+      }
+    }
+    EXPECT_TRUE(amounts.empty()) << "amounts written by hand (use {m}, filled with the money text):" << join(amounts);
+    EXPECT_TRUE(tildes.empty()) << "\"~\" in:" << join(tildes);
+    EXPECT_TRUE(sameButtons.empty()) << "happening buttons that say the same:" << join(sameButtons);
+  }
+  // Korean's own happening buttons are distinct, which is what the others follow.
+  std::set<std::string> koButtons;
+  for (const auto& [key, text] : ko) {
+    if (key.starts_with("hap.") && key.ends_with(".btn")) EXPECT_TRUE(koButtons.insert(text).second) << key;
+  }
+}
+
+// Russian counts change their noun at 1, 2-4 and 5+ (and 21 is like 1), but the game has only a
+// text for 1 and one for everything else: the other text must not end its count with a noun that
+// agrees with one number only. Every counted text (one with a singular) read through the engine at
+// 1, 2, 5 and 21: the count is followed by a sign, an abbreviation, an indeclinable word, or nothing.
+TEST(LanguageTables, RussianCountsReadRightForEveryNumber) {
+  const TextState ru = shippedTexts("ru");
+  // Words that read the same after any number.
+  const std::set<std::string> neutral{"комбо", "вон", "×", "★", "%", "°C", "°", "—", "–", "·", "/", "+", "-", "м²"};
+  std::vector<std::string> wrong;
+  for (const auto& [key, ko] : korean()) {
+    if (isSingular(key) || ko.find("{n}") == std::string::npos || !korean().count(key + ".one")) continue;
+    for (const double n : {1.0, 2.0, 5.0, 21.0}) {
+      const std::string text = lookupText(ru, key, {{"n", n}});
+      const std::string number = plainNumber(n);
+      // Each standalone occurrence of the number and the word right after it.
+      for (std::size_t at = text.find(number); at != std::string::npos; at = text.find(number, at + 1)) {
+        const std::size_t end = at + number.size();
+        if (at > 0 && std::isdigit(static_cast<unsigned char>(text[at - 1]))) continue;
+        if (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) continue;
+        if (end >= text.size() || text[end] != ' ') continue;
+        // ASCII stops only: the bytes of "»" also occur inside Cyrillic letters.
+        std::size_t stop = text.find_first_of(" ,.!?:;)", end + 1);
+        std::string word = text.substr(end + 1, stop == std::string::npos ? std::string::npos : stop - end - 1);
+        const bool abbreviated = stop != std::string::npos && text[stop] == '.';
+        if (word.empty() || abbreviated || neutral.count(word)) continue;
+        // Only Cyrillic words decline.
+        if (static_cast<unsigned char>(word[0]) != 0xD0 && static_cast<unsigned char>(word[0]) != 0xD1) continue;
+        // At 1 the singular text is read, whose noun agrees with 1.
+        if (n == 1.0 && korean().count(key + ".one")) continue;
+        wrong.push_back(key + " (n=" + number + "): " + text);
+      }
+    }
+  }
+  EXPECT_TRUE(wrong.empty()) << "counts whose noun fits one number only:" << join(wrong);
 }

@@ -235,7 +235,7 @@ QtObject {
             break
         case "groupDone":
             if (e.left) { Kit.showToast(T.t("grp.busLeft", { g: T.t("grp." + (e.p || "")) }), "bad", 3000); sound("bad") }
-            else if (e.ok) { Kit.showToast(T.t("grp.ok", { g: T.t("grp." + (e.p || "")), m: T.number(e.gain || 0), h: e.trust }), "good", 3200, "it_star"); Kit.confetti(35) }
+            else if (e.ok) { Kit.showToast(T.t("grp.ok", { g: T.t("grp." + (e.p || "")), m: T.money(e.gain || 0), h: e.trust }), "good", 3200, "it_star"); Kit.confetti(35) }
             else { Kit.showToast(T.t("grp.fail", { g: T.t("grp." + (e.p || "")) }), "bad", 2600); sound("bad") }
             break
         case "celeb":

@@ -43,7 +43,8 @@ ColumnLayout {
     Text {
         objectName: "rival-reward"
         Layout.fillWidth: true
-        text: dlg.result.win ? T.t("rival.winReward", { m: dlg.result.prize || "" }) : T.t("rival.loseReward")
+        // Both name the prize actually paid, as the program writes money.
+        text: T.t(dlg.result.win ? "rival.winReward" : "rival.loseReward", { m: dlg.result.prize || "" })
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         font.pixelSize: 16
