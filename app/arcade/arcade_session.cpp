@@ -97,6 +97,8 @@ void ArcadeSession::frame(double frameSeconds) {
 
 bool ArcadeSession::input(const QString& what, int i, double x, double y) {
   if (!running()) return false;
+  lastInput_ = i >= 0 ? QStringLiteral("%1 %2").arg(what).arg(i) : what;
+  emit inputReceived();
   const bool taken = model_->input(what.toStdString(), i, x, y);
   if (taken) publish();
   return taken;

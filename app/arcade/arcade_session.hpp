@@ -30,6 +30,9 @@ class ArcadeSession : public QObject {
   Q_PROPERTY(bool running READ running NOTIFY changed)
   // -1 until the game has its grade.
   Q_PROPERTY(int grade READ grade NOTIFY changed)
+  // The last input that reached the running game ("press 4", "swipe 1", "move"): what a player's
+  // press or key got to, whether or not the game took it.
+  Q_PROPERTY(QString lastInput READ lastInput NOTIFY inputReceived)
 
  public:
   explicit ArcadeSession(QObject* parent = nullptr);
@@ -45,6 +48,7 @@ class ArcadeSession : public QObject {
   bool started() const { return model_ != nullptr; }
   bool running() const { return model_ && !model_->grade(); }
   int grade() const { return model_ && model_->grade() ? *model_->grade() : -1; }
+  QString lastInput() const { return lastInput_; }
 
   // Start: the model is made and the countdown begins. False for a game that cannot be played.
   Q_INVOKABLE bool start();
@@ -56,6 +60,7 @@ class ArcadeSession : public QObject {
  signals:
   void gameChanged();
   void changed();
+  void inputReceived();
   // { sound, level, fx, count, at, text, literal, textKind, vibrate: [ms...] }.
   void cue(const QVariantMap& c);
   void finished(int grade);
@@ -66,6 +71,7 @@ class ArcadeSession : public QObject {
 
   Host* host_;
   QString game_;
+  QString lastInput_;
   quint32 seed_ = 0;
   std::unique_ptr<ArcadeModel> model_;
   QVariantMap state_;

@@ -12,6 +12,11 @@ Draw GameModelBase::draw() {
   return [this] { return rng_.next(); };
 }
 
+void GameModelBase::received(const QString& input) {
+  lastInput_ = input;
+  emit inputReceived();
+}
+
 ValveModel::ValveModel(QObject* parent) : GameModelBase(parent), g_(newValveGame(draw())) {}
 
 void ValveModel::step(double dt) {
@@ -20,6 +25,7 @@ void ValveModel::step(double dt) {
 }
 
 int ValveModel::tap() {
+  received(QStringLiteral("tap"));
   const auto hit = tapValve(g_);
   emit changed();
   return hit ? (*hit ? 1 : 0) : -1;
@@ -27,28 +33,29 @@ int ValveModel::tap() {
 
 EggModel::EggModel(QObject* parent) : GameModelBase(parent), g_(newEggGame(draw())) {}
 
-QVariantList EggModel::eggs() const {
-  QVariantList out;
-  for (const Egg& e : g_.eggs) {
-    const Rgb c = eggColour(e);
-    const char* state = e.state == EggState::Grill ? "grill" : e.state == EggState::Picked ? "picked"
-                      : e.state == EggState::Wasted ? "wasted" : "burnt";
-    out.append(QVariantMap{{QStringLiteral("state"), QString::fromLatin1(state)},
-                           {QStringLiteral("ready"), e.state == EggState::Grill && eggReady(e)},
-                           {QStringLiteral("gold"), e.gold},
-                           {QStringLiteral("colour"), QStringLiteral("#%1%2%3").arg(c.r, 2, 16, QLatin1Char('0')).arg(c.g, 2, 16, QLatin1Char('0')).arg(c.b, 2, 16, QLatin1Char('0'))}});
-  }
-  return out;
+QVariantMap EggModel::egg(int i, int) const {
+  if (i < 0 || i >= count()) return {};
+  const Egg& e = g_.eggs[static_cast<std::size_t>(i)];
+  const Rgb c = eggColour(e);
+  const char* state = e.state == EggState::Grill ? "grill" : e.state == EggState::Picked ? "picked"
+                    : e.state == EggState::Wasted ? "wasted" : "burnt";
+  return {{QStringLiteral("state"), QString::fromLatin1(state)},
+          {QStringLiteral("ready"), e.state == EggState::Grill && eggReady(e)},
+          {QStringLiteral("gold"), e.gold},
+          {QStringLiteral("colour"), QStringLiteral("#%1%2%3").arg(c.r, 2, 16, QLatin1Char('0')).arg(c.g, 2, 16, QLatin1Char('0')).arg(c.b, 2, 16, QLatin1Char('0'))}};
 }
 
 int EggModel::step(double dt) {
   const auto burnt = stepEggs(g_, dt);
+  ++frame_;
   emit changed();
   return static_cast<int>(burnt.size());
 }
 
 QString EggModel::tap(int i) {
+  received(QStringLiteral("tap %1").arg(i));
   const EggState s = tapEgg(g_, i);
+  ++frame_;
   emit changed();
   return s == EggState::Picked ? QStringLiteral("picked") : s == EggState::Wasted ? QStringLiteral("wasted") : QString();
 }
@@ -62,12 +69,14 @@ int SikhyeModel::step(double dt) {
 }
 
 bool SikhyeModel::press() {
+  received(QStringLiteral("press"));
   const bool ok = startPour(g_);
   emit changed();
   return ok;
 }
 
 int SikhyeModel::release() {
+  received(QStringLiteral("release"));
   const auto points = endPour(g_);
   emit changed();
   return points ? *points : -1;
@@ -102,6 +111,7 @@ void TowelModel::beginInput() {
 }
 
 QString TowelModel::tap(int arrow) {
+  received(QStringLiteral("tap %1").arg(arrow));
   bool secretNow = false;
   const TowelTap r = tapTowel(g_, static_cast<Arrow>(std::clamp(arrow, 0, 3)), secretNow);
   if (secretNow) emit secret();

@@ -16,12 +16,23 @@ namespace pirel::app {
 
 class GameModelBase : public QObject {
   Q_OBJECT
+  // The last input that reached the game ("tap 3", "press", "release"): what a player's press or key
+  // got to, whether or not the game took it.
+  Q_PROPERTY(QString lastInput READ lastInput NOTIFY inputReceived)
  public:
   explicit GameModelBase(QObject* parent = nullptr);
+  QString lastInput() const { return lastInput_; }
+
+ signals:
+  void inputReceived();
 
  protected:
   Draw draw();
+  void received(const QString& input);
   Mulberry32 rng_;
+
+ private:
+  QString lastInput_;
 };
 
 class ValveModel : public GameModelBase {
@@ -56,14 +67,22 @@ class ValveModel : public GameModelBase {
 class EggModel : public GameModelBase {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(QVariantList eggs READ eggs NOTIFY changed)
+  // How many eggs lie on the grill: a Repeater's model, fixed for the game, so its delegates stay the
+  // same items while the eggs brown (a list rebuilt every frame remade every egg each frame, and a
+  // new egg caught presses at the grid's corner before it was placed).
+  Q_PROPERTY(int count READ count CONSTANT)
+  // Counts the changes: an egg's look (egg(i, frame)) is read again whenever it moves on.
+  Q_PROPERTY(int frame READ frame NOTIFY changed)
   Q_PROPERTY(int good READ good NOTIFY changed)
   Q_PROPERTY(bool gold READ gold NOTIFY changed)
   Q_PROPERTY(bool over READ over NOTIFY changed)
 
  public:
   explicit EggModel(QObject* parent = nullptr);
-  QVariantList eggs() const;
+  int count() const { return static_cast<int>(g_.eggs.size()); }
+  int frame() const { return frame_; }
+  // { state, ready, gold, colour } of egg i; `frame` only makes a binding read it again.
+  Q_INVOKABLE QVariantMap egg(int i, int frame = 0) const;
   int good() const { return g_.good; }
   bool gold() const { return g_.gold; }
   bool over() const { return eggsDone(g_); }
@@ -77,6 +96,7 @@ class EggModel : public GameModelBase {
 
  private:
   EggGame g_;
+  int frame_ = 0;
 };
 
 class SikhyeModel : public GameModelBase {

@@ -3,6 +3,7 @@
 // player's inputs, drawing from its own seeded generator and never from a clock. The screen draws
 // `view()` and forwards input; what a game wants heard or seen besides its state (a sound, sparkles,
 // a floating text, a buzz) it leaves as cues for the screen to take each frame.
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -28,6 +29,15 @@ struct ArcadeCue {
   std::string textKind;       // "good", "bad", "gold", "info"
   std::vector<int> vibrate;   // a vibration pattern in ms (on, off, on, ...)
 };
+
+// A speed damped by `perSixtieth` every sixtieth of a second while `force` (units per second²)
+// pushes it, one frame of `dt` seconds on. At 60 frames a second it is exactly the once-per-frame rule
+// the games were tuned with (v += force × dt, then v × perSixtieth); at any other rate it decays as
+// fast per second and settles at the same speed, so a 30 or 144 Hz display plays the same game.
+inline double dampedSpeed(double v, double force, double dt, double perSixtieth) {
+  const double keep = std::pow(perSixtieth, 60 * dt);
+  return keep * v + force * perSixtieth / (60 * (1 - perSixtieth)) * (1 - keep);
+}
 
 // The games' shared draws: a uniform value in [0, 1), an integer below n as the floor of a uniform
 // value times n, and the Fisher-Yates shuffle from the last position down.

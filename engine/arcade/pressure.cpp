@@ -23,9 +23,9 @@ bool PressureGame::hold(bool down) {
 }
 
 void PressureGame::step(double dt, double left) {
-  v += (held ? 1.1 : -0.9) * dt + (rng.uniform() - 0.5) * 1.4 * dt;
-  // The damping is per frame, not per second: a faster display damps harder, as the game always has.
-  v *= 0.96;
+  // The boiler's jitter pushes along with the hold; damped by 0.96 per sixtieth of a second, the
+  // same at every frame rate (it was once per frame, so a faster display damped harder).
+  v = dampedSpeed(v, (held ? 1.1 : -0.9) + (rng.uniform() - 0.5) * 1.4, dt, 0.96);
   p += v * dt;
   if (p <= 0 || p >= 1) {
     p = std::clamp(p, 0.0, 1.0);

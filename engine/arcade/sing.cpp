@@ -27,9 +27,9 @@ bool SingGame::hold(bool down) {
 
 void SingGame::step(double dt, double left) {
   // Up is towards the top of the stage: holding pulls the dot against its weight.
-  velocity += (held ? -520.0 : 420.0) * dt;
-  // Damped per frame, not per second, as the game always has.
-  velocity *= 0.9;
+  // Damped by 0.9 per sixtieth of a second, the same at every frame rate (it was once per frame, so
+  // a faster display damped harder).
+  velocity = dampedSpeed(velocity, held ? -520.0 : 420.0, dt, 0.9);
   y = std::clamp(y + velocity * dt, kTop, kBottom);
   if (onPitch()) onPitchSeconds += dt;
   if (left <= 0) finish(starGrade(share(), *findArcadeGame("sing")));

@@ -619,23 +619,29 @@ void DayScreenTest::wholeDayWithItsBannersClosesToTheReport() {
 }
 
 // The flash mission hangs over the scene: its coming and going never moves the rooms under a finger.
-void DayScreenTest::flashMissionOverlaysWithoutMovingTheScene() {
+// The flash mission shows in the header, not over the rooms' names; the scene scrolls by the
+// header's growth so the rooms stay where the player sees them.
+void DayScreenTest::flashMissionSitsInTheHeaderAndTheRoomsStayPut() {
   DayRun d;
   QVERIFY(d.start());
   d.quiet();
-  QQuickItem* scene = d.h.find(QStringLiteral("scene"));
-  QVERIFY(scene);
+  QQuickItem* hud = d.h.find(QStringLiteral("hud"));
+  QQuickItem* tile = d.tagged(QStringLiteral("room r-hot"));
+  QVERIFY(hud && tile);
   settle(200);
-  const QPointF before = scene->mapToScene(QPointF(0, 0));
+  const QPointF before = tile->mapToScene(QPointF(0, 0));
   d.s().flashPlan.clear();
   d.s().flash = Flash{.kind = "clean", .item = "", .need = 3, .got = 0, .t = 30, .max = 30, .reward = 10000};
   QTRY_VERIFY(d.h.find(QStringLiteral("flash")));
   settle(100);
-  QCOMPARE(scene->mapToScene(QPointF(0, 0)), before);
+  QQuickItem* flash = d.h.find(QStringLiteral("flash"));
+  const QRectF inHeader = hud->mapRectToScene(QRectF(0, 0, hud->width(), hud->height()));
+  QVERIFY(inHeader.contains(flash->mapRectToScene(QRectF(0, 0, flash->width(), flash->height()))));
+  QCOMPARE(tile->mapToScene(QPointF(0, 0)), before);
   d.s().flash.reset();
   QTRY_VERIFY(!d.h.find(QStringLiteral("flash")));
   settle(100);
-  QCOMPARE(scene->mapToScene(QPointF(0, 0)), before);
+  QCOMPARE(tile->mapToScene(QPointF(0, 0)), before);
 }
 
 // A guest in a room stands low enough that its bubble never lies on the room's name button, and

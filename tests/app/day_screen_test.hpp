@@ -21,7 +21,7 @@ class DayScreenTest : public QObject {
   void eventWidgetsComeAndGo();
   void crowdReactsChatsAndEmotes();
   void wholeDayWithItsBannersClosesToTheReport();
-  void flashMissionOverlaysWithoutMovingTheScene();
+  void flashMissionSitsInTheHeaderAndTheRoomsStayPut();
   void requestBubblesStayClearOfRoomNamesAndWindowEdges();
   void towelPadStaysPutFromStartToResult();
   void crowdRowsAreUsedAgain();

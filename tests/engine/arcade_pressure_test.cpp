@@ -9,9 +9,10 @@
 namespace pirel {
 namespace {
 
+// At 60 frames a second one frame is the rule as tuned: push, then damp by 0.96.
 TEST(ArcadePressure, OneFrameStepsTheNeedleWithTheBoilersJitterAndDampsOnce) {
   for (bool held : {false, true}) {
-    for (double dt : {0.016, 0.05}) {
+    for (double dt : {1.0 / 60}) {
       PressureGame g(21);
       ArcadeRng r(21);
       if (held) ASSERT_TRUE(g.input("press"));
@@ -104,6 +105,30 @@ TEST(ArcadePressure, SameSeedAndInputsGiveTheSameGame) {
   };
   EXPECT_EQ(play(31), play(31));
   EXPECT_NE(play(31), play(32));
+}
+
+// The display's frame rate is no difficulty setting: the same holds at 30, 60 and 144 frames a
+// second move the needle alike. Each rate draws the boiler's jitter once per frame, so the needle is
+// averaged over many boilers; damping once per frame drifted it by a fifth of the tube.
+TEST(ArcadePressure, EveryFrameRatePlaysTheSameGame) {
+  const auto meanNeedle = [](double fps) {
+    double sum = 0;
+    const int seeds = 40;
+    for (int seed = 1; seed <= seeds; ++seed) {
+      PressureGame g(static_cast<std::uint32_t>(seed));
+      const double dt = 1 / fps;
+      double t = 0;
+      g.input("press");
+      for (; t < 0.6 - 1e-9; t += dt) g.frame(dt, 11);
+      g.input("release");
+      for (; t < 0.9 - 1e-9; t += dt) g.frame(dt, 11);
+      sum += g.p;
+    }
+    return sum / seeds;
+  };
+  const double at60 = meanNeedle(60);
+  EXPECT_GT(at60, 0.55);  // the hold really moved it
+  for (double fps : {30.0, 144.0}) EXPECT_NEAR(meanNeedle(fps), at60, 0.01) << fps;
 }
 
 }  // namespace

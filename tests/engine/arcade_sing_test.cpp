@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/arcade/sing.hpp"
 
@@ -103,6 +105,37 @@ TEST(ArcadeSing, TheSameSeedAndHoldsSingTheSameSong) {
   EXPECT_NE(sing(11)["line"], sing(12)["line"]);
   SingGame g(1);
   EXPECT_FALSE(g.input("move", -1, 0.5, 0.5));
+}
+
+// The singer's dot flies the same at 30, 60 and 144 frames a second under the same holds, and at
+// 60 one frame is the rule as tuned (push, then damp by 0.9); damping once per frame made a 144 Hz
+// display a different game.
+TEST(ArcadeSing, EveryFrameRateSingsTheSameSong) {
+  {
+    SingGame g(5);
+    g.hold(true);
+    g.frame(1.0 / 60, SingGame::kSeconds);
+    EXPECT_NEAR(g.velocity, -520.0 / 60 * 0.9, 1e-12);
+  }
+  const auto flight = [](double fps) {
+    SingGame g(5);
+    const double dt = 1 / fps;
+    std::vector<double> heights;
+    double t = 0;
+    const std::pair<bool, double> legs[] = {{true, 0.25}, {false, 0.6}, {true, 0.8}};
+    for (const auto& [held, until] : legs) {
+      g.hold(held);
+      for (; t < until - 1e-9; t += dt) g.frame(dt, SingGame::kSeconds - t - dt);
+      heights.push_back(g.y);
+    }
+    return heights;
+  };
+  const std::vector<double> at60 = flight(60);
+  EXPECT_LT(at60[0], 120);  // the hold really lifted it
+  for (double fps : {30.0, 144.0}) {
+    const std::vector<double> h = flight(fps);
+    for (std::size_t i = 0; i < h.size(); ++i) EXPECT_NEAR(h[i], at60[i], 3.5) << fps << " fps, leg " << i;
+  }
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ QtObject {
     function play(id, done, seed) {
         let b
         if (Arcade.game(id).service) {
-            b = Kit.openModal(Kit.part("../day/mg/" + servicePanels[id]), { cls: "mg-modal", dismiss: false }, { arcade: true })
+            b = Kit.openModal(Kit.part("../day/mg/" + servicePanels[id]),
+                              { cls: "mg-modal", dismiss: false, escape: () => b.content.leave() }, { arcade: true })
             if (b.content.secretFound) b.content.secretFound.connect(() => ScreenFlow.grantEgg("rainbow"))
             b.content.finished.connect(function(result) {
                 b.close()
@@ -37,7 +38,8 @@ QtObject {
                 done(Arcade.grade(id, id === "egg" ? result.good : result))
             })
         } else {
-            b = Kit.openModal(Kit.part("../arcade/ArcadeFrame.qml"), { cls: "mg-modal", dismiss: false }, { game: id, seed: seed || 0 })
+            b = Kit.openModal(Kit.part("../arcade/ArcadeFrame.qml"),
+                              { cls: "mg-modal", dismiss: false, escape: () => b.content.leave() }, { game: id, seed: seed || 0 })
             b.content.finished.connect(function(grade) {
                 b.close()
                 done(grade)

@@ -29,10 +29,13 @@ ColumnLayout {
         onCue: (c) => frame.play(c)
         onFinished: (g) => frame.showResult(g)
     }
+    // Tests step the game's frames themselves (tick), as the display would, on their own clock.
+    property bool manual: false
     FrameAnimation {
-        running: session.running
-        onTriggered: session.frame(frameTime)
+        running: session.running && !frame.manual
+        onTriggered: frame.tick(frameTime)
     }
+    function tick(dt) { session.frame(dt) }
 
     RowLayout {
         objectName: "mg-head"
@@ -170,6 +173,14 @@ ColumnLayout {
 
     function showResult(g) {
         Kit.sound(g === 3 ? "goal" : g > 0 ? "coin" : "bad", g)
-        okButton.forceActiveFocus()
+        // A key the player was hammering as the game ended must not press OK unseen: the result
+        // stands a moment before OK takes the keyboard (and OK never acts on a repeat).
+        okFocus.start()
+    }
+    Timer { id: okFocus; interval: Kit.resultFocusMs; onTriggered: okButton.forceActiveFocus() }
+
+    // Escape: Quit while the game is to be played or runs, OK once its result shows.
+    function leave() {
+        frame.finished(frame.over ? session.grade : 0)
     }
 }

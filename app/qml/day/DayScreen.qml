@@ -189,7 +189,7 @@ Item {
     function openGame(id, done) {
         blocked = true
         const file = { valve: "ValveGame.qml", egg: "EggGame.qml", sikhye: "SikhyeGame.qml", towel: "TowelGame.qml" }[id]
-        const b = Kit.openModal(Kit.part("../day/mg/" + file), { cls: "mg-modal", dismiss: false })
+        const b = Kit.openModal(Kit.part("../day/mg/" + file), { cls: "mg-modal", dismiss: false, escape: () => b.content.leave() })
         if (b.content.secretFound) b.content.secretFound.connect(() => ScreenFlow.grantEgg("rainbow"))
         b.content.finished.connect(function(result) {
             b.close()
@@ -252,10 +252,17 @@ Item {
 
         DayHud {
             id: hudBox
-            // Above the scene, so what hangs below the header (the flash mission) overlays it.
             z: 2
             Layout.fillWidth: true
             onPauseRequested: game.pause()
+            // The header grows and shrinks (the flash mission comes and goes): the scene scrolls by
+            // as much, so the rooms stay where they are drawn while the view's top moves.
+            property real lastHeight: 0
+            onHeightChanged: {
+                const grown = lastHeight > 0 ? height - lastHeight : 0
+                lastHeight = height
+                if (grown !== 0) scene.contentY = Math.max(0, scene.contentY + grown)
+            }
         }
 
         Item {
@@ -272,6 +279,14 @@ Item {
                 contentHeight: sceneColumn.height
                 boundsBehavior: Flickable.StopAtBounds
                 onWidthChanged: Qt.callLater(game.placeBoxes)
+                // A window that grows (or a scene that shrinks) must not leave the view scrolled past
+                // the scene's end, an empty band below and the lobby out of sight.
+                function keepInside() {
+                    const end = Math.max(0, contentHeight - height)
+                    if (contentY > end) contentY = end
+                }
+                onHeightChanged: Qt.callLater(keepInside)
+                onContentHeightChanged: Qt.callLater(keepInside)
 
                 Column {
                     id: sceneColumn

@@ -18,6 +18,8 @@ Column {
 
     objectName: "roulette"
     property string tags: "roulette" + (spinning ? " spinning" : "")
+    // Enter spins at once; with no spins left, it closes.
+    readonly property Item initialFocus: spinsShown > 0 ? spinButton : closeButton
     spacing: 14
 
     function spin() {
@@ -41,6 +43,8 @@ Column {
         const r = pending
         spinning = false
         spinsShown = Hub.spins()
+        // The last spin disables Spin: the keyboard moves on to Close instead of staying on nothing.
+        if (spinsShown <= 0 && spinButton.activeFocus) closeButton.forceActiveFocus()
         result = T.t("roul.won") + " " + r.label
         pop.restart()
         if (r.jackpot) {
@@ -130,6 +134,7 @@ Column {
         width: sheet.width
         spacing: 10
         PressButton {
+            id: spinButton
             tags: "roul-spin primary"
             width: (sheet.width - 10) * 0.6
             variant: "primary"
@@ -139,6 +144,7 @@ Column {
             onActivated: sheet.spin()
         }
         PressButton {
+            id: closeButton
             tags: "roul-close"
             width: (sheet.width - 10) * 0.4
             opacity: sheet.spinning ? 0.45 : 1

@@ -10,14 +10,17 @@ Rectangle {
     property bool dismiss: true
     property var quitAction: null
     property string quitLabel: ""
+    property var escapeOnly: null
     property string cls: ""
     property var onCloseAction: null
     property Item previousFocus: null
     property bool closing: false
     property Item content: null
 
-    // What Escape and the close button do: quit then close, or close, or nothing at all.
+    // What Escape and the close button do: quit then close, or close, or nothing at all; a modal
+    // with its own way out takes Escape there (the close button stays away).
     readonly property var escapeAction: quitAction ? function() { bd.quit() }
+                                      : escapeOnly ? function() { if (!bd.closing) bd.escapeOnly() }
                                       : dismiss ? function() { bd.close() } : null
 
     objectName: "modal-backdrop"

@@ -28,6 +28,11 @@ QtObject {
     property var window: null
     property Item screenLayer: null
     property Item fxLayer: null
+    // Effects of what happens inside a modal, drawn over the modals (both effects layers cover the
+    // window alike, so a place in one is the same place in the other).
+    property Item modalFxLayer: null
+    // How long a game's result stands before its OK takes the keyboard.
+    readonly property int resultFocusMs: 600
     property Item modalLayer: null
     property Item toastLayer: null
 
@@ -105,8 +110,9 @@ QtObject {
 
     // ---- modals ---------------------------------------------------------------------------------
 
-    // options: sheet, guard, cls, dismiss, quit, quitLabel, onClose. Returns the backdrop; its
-    // close() is the closer.
+    // options: sheet, guard, cls, dismiss, quit, quitLabel, escape, onClose. `escape` is what Escape
+    // does in a modal that has its own way out (a game's Quit, then its OK), with no close button
+    // added. Returns the backdrop; its close() is the closer.
     function openModal(content, options, props) {
         const o = options || {}
         const sheet = !!o.sheet
@@ -116,6 +122,7 @@ QtObject {
             dismiss: o.dismiss !== false,
             quitAction: o.quit || null,
             quitLabel: o.quitLabel || "",
+            escapeOnly: o.escape || null,
             cls: o.cls || "",
             onCloseAction: o.onClose || null,
             previousFocus: window ? window.activeFocusItem : null
@@ -257,13 +264,18 @@ QtObject {
         return anchor
     }
 
+    // The effects layer for what happens at `anchor`: over the modals when it lies in one.
+    function fxFor(anchor) {
+        return anchor && anchor.mapToItem && modalFxLayer && insideModal(anchor) ? modalFxLayer : fxLayer
+    }
+
     function floatText(anchor, text, kind) {
         const r = rectOf(anchor)
         if (!r) return null
         const w = fxLayer.width
         const h = Math.min(w / 2 - 8, 8 + 4.5 * String(text).length)
         const cx = Math.max(h + 8, Math.min(w - h - 8, r.x + r.width / 2))
-        return fxLayer.floatText(String(text), kind || "", cx, r.y)
+        return fxFor(anchor).floatText(String(text), kind || "", cx, r.y)
     }
 
     // Texts float, coins fly and bursts burst in the effects layer itself: a busy day makes them by
@@ -274,8 +286,9 @@ QtObject {
         const n = count === undefined ? 1 : count
         const picture = platform ? platform.image(image || "it_coin") : ""
         const sx = s.x + s.width / 2, sy = s.y + s.height / 2
+        const layer = fxFor(source)
         for (let i = 0; i < n; ++i) {
-            fxLayer.fly(picture, sx, sy, t.x + t.width / 2 - sx, t.y + t.height / 2 - sy,
+            layer.fly(picture, sx, sy, t.x + t.width / 2 - sx, t.y + t.height / 2 - sy,
                         Math.random() * 60 - 30, 40 + Math.random() * 30, 650 + 70 * i, target)
         }
     }
@@ -304,7 +317,7 @@ QtObject {
             angles.push(2 * Math.PI * i / n + Math.random() * 0.5)
             distances.push(28 + Math.random() * 30)
         }
-        return fxLayer.burst(kind || "sparkle", r.x + r.width / 2, r.y + r.height / 2, angles, distances, 520 + Math.random() * 200)
+        return fxFor(element).burst(kind || "sparkle", r.x + r.width / 2, r.y + r.height / 2, angles, distances, 520 + Math.random() * 200)
     }
 
     readonly property var confettiColours: ["#F2A541", "#FFD58A", "#2A9D8F", "#E76F51", "#FFF4E0", "#9AD1D4"]
@@ -325,6 +338,7 @@ QtObject {
     function clearEffects() {
         if (!fxLayer) return
         fxLayer.clear()
+        if (modalFxLayer) modalFxLayer.clear()
         const kids = fxLayer.children
         for (let i = kids.length - 1; i >= 0; --i) kids[i].destroy()
         bumps = []

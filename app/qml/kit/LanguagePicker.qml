@@ -59,11 +59,12 @@ ComboBox {
     popup: Popup {
         y: picker.height + 4
         width: picker.width
-        implicitHeight: Math.min(contentItem.implicitHeight + 8, 420)
+        // The whole list when the window has room (the popup is pushed inside it), else as much as
+        // fits, opened at its top (한국어 first) with a hint that more lies below.
+        implicitHeight: Math.min(contentItem.implicitHeight + 8, Math.max(160, picker.Window.height - 2 * margins))
         padding: 4
         margins: 8
-        // The list opens at its top, scrolled only as far as the current language needs to be seen.
-        onOpened: list.positionViewAtIndex(Math.max(0, picker.currentIndex), ListView.Contain)
+        onOpened: Qt.callLater(list.positionViewAtBeginning)
         contentItem: ListView {
             id: list
             clip: true
@@ -73,6 +74,19 @@ ComboBox {
             highlightRangeMode: ListView.NoHighlightRange
             boundsBehavior: Flickable.StopAtBounds
         }
-        background: Rectangle { radius: 14; color: Kit.cream; border.color: "#33121a33" }
+        background: Rectangle {
+            radius: 14
+            color: Kit.cream
+            border.color: "#33121a33"
+            Text {
+                objectName: "lang-more"
+                visible: list.contentHeight > list.height + 1 && !list.atYEnd
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                text: "▼"
+                font.pixelSize: 11
+                color: Kit.wood
+            }
+        }
     }
 }

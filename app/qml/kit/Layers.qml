@@ -1,8 +1,8 @@
 import QtQuick
 import Pirel
 
-// The window's four layers, built once: the screen, effects above it, modals above those and the
-// toasts on top.
+// The window's layers, built once: the screen, effects above it, modals above those, the effects of
+// what happens inside a modal (a game's "Perfect!" belongs over its own panel), and the toasts on top.
 Item {
     id: layers
     anchors.fill: parent
@@ -35,6 +35,18 @@ Item {
         anchors.fill: parent
     }
 
+    FxLayer {
+        id: modalFxLayer
+        objectName: "layer-fx-modal"
+        property string tags: "layer-fx-modal"
+        anchors.fill: parent
+        enabled: false
+        Accessible.ignored: true
+        textFont: Qt.font({ family: T.display, weight: T.displayWeight })
+        reducedMotion: Kit.reducedMotion
+        onLanded: (target) => Kit.bump(target)
+    }
+
     ToastLayer {
         id: toastLayer
     }
@@ -43,6 +55,7 @@ Item {
     function attach() {
         Kit.screenLayer = screenLayer
         Kit.fxLayer = fxLayer
+        Kit.modalFxLayer = modalFxLayer
         Kit.modalLayer = modalLayer
         Kit.toastLayer = toastLayer
     }

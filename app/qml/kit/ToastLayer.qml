@@ -46,8 +46,13 @@ Item {
     ListView {
         id: column
         width: Math.min(440, layer.width * 0.92)
-        height: layer.placement === "modal" ? Math.max(0, Math.min(contentHeight, Math.max(layer.bandAbove, layer.bandBelow) - 8))
-                                             : contentHeight
+        // Delayed: a bottom-to-top list lays its content out again when its height changes, and that
+        // would feed back into this height within one evaluation.
+        Binding on height {
+            delayed: true
+            value: layer.placement === "modal" ? Math.max(0, Math.min(column.contentHeight, Math.max(layer.bandAbove, layer.bandBelow) - 8))
+                                               : column.contentHeight
+        }
         clip: layer.placement === "modal"
         x: Math.round((layer.width - width) / 2)
         y: layer.placement === "top" ? 70

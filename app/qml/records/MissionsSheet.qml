@@ -18,8 +18,15 @@ ColumnLayout {
     property var weekly: Hub.view().weekly || null
 
     function redraw() {
+        firstClaim = null
         v = Records.missions()
         weekly = Hub.view().weekly || null
+        // The rows are made anew, the pressed button with them: the keyboard goes on to the next
+        // claim, or to the sheet, instead of being lost.
+        Qt.callLater(function() {
+            if (sheet.firstClaim) sheet.firstClaim.forceActiveFocus()
+            else if (sheet.modal) sheet.modal.focusPanel()
+        })
     }
 
     SheetHead {

@@ -21,12 +21,21 @@ GameFrame {
     onQuit: finished({ good: eggs.good, gold: eggs.gold })
 
     EggModel { id: eggs }
+    // Keys 1 to 6 take the eggs out, row by row from the top left; Tab and Space reach them too.
+    initialFocus: mg
+    Keys.onPressed: (event) => {
+        const i = event.key - Qt.Key_1
+        if (i < 0 || i >= eggs.count) return
+        event.accepted = true
+        if (!event.isAutoRepeat) grillEggs.itemAt(i).take()
+    }
     FrameAnimation {
-        running: !eggs.over
-        onTriggered: {
-            if (eggs.step(frameTime) > 0) Kit.sound("bad")
-            if (eggs.over) resultTimer.start()
-        }
+        running: !eggs.over && !mg.manual
+        onTriggered: mg.tick(frameTime)
+    }
+    function tick(dt) {
+        if (eggs.step(dt) > 0) Kit.sound("bad")
+        if (eggs.over) resultTimer.start()
     }
     Timer { id: resultTimer; interval: 400; onTriggered: mg.shown = true }
 
@@ -42,11 +51,12 @@ GameFrame {
             columns: 3
             spacing: 14
             Repeater {
-                model: eggs.eggs
+                id: grillEggs
+                model: eggs.count
                 Rectangle {
                     id: egg
-                    required property var modelData
                     required property int index
+                    readonly property var modelData: eggs.egg(index, eggs.frame)
                     objectName: "egg"
                     property string tags: "egg" + (modelData.gold ? " gold" : "") + (modelData.ready ? " ready" : "")
                                           + (modelData.state !== "grill" ? " " + modelData.state : "")
@@ -71,7 +81,7 @@ GameFrame {
                         }
                     }
                     MouseArea { anchors.fill: parent; onPressed: egg.take() }
-                    Keys.onPressed: (e) => { if (e.key === Qt.Key_Return || e.key === Qt.Key_Enter || e.key === Qt.Key_Space) { e.accepted = true; egg.take() } }
+                    Keys.onPressed: (e) => { if (e.key === Qt.Key_Return || e.key === Qt.Key_Enter || e.key === Qt.Key_Space) { e.accepted = true; if (!e.isAutoRepeat) egg.take() } }
                 }
             }
         }

@@ -19,6 +19,9 @@ ColumnLayout {
     property string arcadeId
     property real arcadeValue: 0
     default property alias body: bodyBox.data
+    // Tests step the game's frames themselves (each game's tick(dt)), as the display would, on their
+    // own clock.
+    property bool manual: false
     // The game's main action (tap, hold, play): it holds the keyboard from the start, so Space and
     // Enter play at once.
     property Item initialFocus: null
@@ -82,5 +85,12 @@ ColumnLayout {
         }
     }
     onOverChanged: if (over) focusTimer.start()
-    Timer { id: focusTimer; interval: 50; onTriggered: okBtn.forceActiveFocus() }
+    // A key the player was hammering as the game ended must not press OK unseen.
+    Timer { id: focusTimer; interval: Kit.resultFocusMs; onTriggered: okBtn.forceActiveFocus() }
+
+    // Escape: Quit while the game runs (it pays what it reached), OK once its result shows.
+    function leave() {
+        if (over) ok()
+        else quit()
+    }
 }

@@ -22,11 +22,12 @@ GameFrame {
 
     SikhyeModel { id: cup }
     FrameAnimation {
-        running: !cup.over
-        onTriggered: {
-            const points = cup.step(frameTime)
-            if (points >= 0) mg.scored(points)
-        }
+        running: !cup.over && !mg.manual
+        onTriggered: mg.tick(frameTime)
+    }
+    function tick(dt) {
+        const points = cup.step(dt)
+        if (points >= 0) mg.scored(points)
     }
 
     function scored(points) {

@@ -33,8 +33,18 @@ GameFrame {
     readonly property var arrows: ["↑", "→", "↓", "←"]
     readonly property var names: ["up", "right", "down", "left"]
 
+    // The arrow keys press the pad's arrows, from Start on (and before it, for the secret).
+    Keys.onPressed: (event) => {
+        const i = [Qt.Key_Up, Qt.Key_Right, Qt.Key_Down, Qt.Key_Left].indexOf(event.key)
+        if (i < 0) return
+        event.accepted = true
+        if (!event.isAutoRepeat) mg.press(i)
+    }
+
     // Shows the sequence one arrow every 420 ms, then hands over to the player 300 ms later.
     function show() {
+        // Start goes away: the keyboard stays with the game, not with a button that is gone.
+        if (playButton.activeFocus) mg.forceActiveFocus()
         towel.showNext()
         showing = 0
         lightTimer.start()

@@ -22,9 +22,10 @@ GameFrame {
 
     ValveModel { id: valve }
     FrameAnimation {
-        running: !valve.over
-        onTriggered: valve.step(frameTime)
+        running: !valve.over && !mg.manual
+        onTriggered: mg.tick(frameTime)
     }
+    function tick(dt) { valve.step(dt) }
 
     Column {
         width: parent.width
