@@ -1022,3 +1022,35 @@ void DayScreenTest::runningWidgetsKeepTheirItems() {
   QVERIFY(stain);
   QVERIFY(itemsNamed(d.h.window()->contentItem(), QStringLiteral("spot")).contains(stain.data()));
 }
+
+// After a service game the snack sheet is laid out as before: every goods row as tall as its own
+// contents, name and stock line together.
+void DayScreenTest::snackSheetKeepsItsRowsAfterAServiceGame() {
+  DayRun d;
+  QVERIFY(d.start());
+  d.quiet();
+  const auto rowHeights = [&] {
+    QList<qreal> heights;
+    for (QQuickItem* row : itemsNamed(d.h.window()->contentItem(), QStringLiteral("goods-row"))) heights << row->height();
+    return heights;
+  };
+  d.h.press(d.tagged(QStringLiteral("bar-btn snack")));
+  QTRY_VERIFY(d.h.find(QStringLiteral("snack-sheet")));
+  settle(400);
+  const QList<qreal> before = rowHeights();
+  QVERIFY(!before.isEmpty());
+  QTest::keyClick(d.h.window(), Qt::Key_Escape);
+  QTRY_VERIFY(!d.h.find(QStringLiteral("modal-backdrop")));
+
+  QQuickItem* mg = d.openGame(QStringLiteral("egg"));
+  QVERIFY(mg);
+  QTest::keyClick(d.h.window(), Qt::Key_Escape);
+  QTRY_VERIFY(!d.h.find(QStringLiteral("modal-backdrop")));
+  d.h.press(d.tagged(QStringLiteral("bar-btn snack")));
+  QTRY_VERIFY(d.h.find(QStringLiteral("snack-sheet")));
+  settle(400);
+  const QList<qreal> after = rowHeights();
+  QCOMPARE(after.size(), before.size());
+  for (int i = 0; i < after.size(); ++i) QVERIFY2(after[i] <= before[i] + 1, qPrintable(QStringLiteral("row %1: %2 after, %3 before").arg(i).arg(after[i]).arg(before[i])));
+}
+

@@ -25,6 +25,7 @@ class DayScreenTest : public QObject {
   void requestBubblesStayClearOfRoomNamesAndWindowEdges();
   void towelPadStaysPutFromStartToResult();
   void crowdRowsAreUsedAgain();
+  void snackSheetKeepsItsRowsAfterAServiceGame();
   void crowdDrawsFiguresInBandsOfDepth();
   void rowsModelChangesRowsInPlace();
   void speechAndLabelsKeepClear();

@@ -255,13 +255,20 @@ Item {
             z: 2
             Layout.fillWidth: true
             onPauseRequested: game.pause()
-            // The header grows and shrinks (the flash mission comes and goes): the scene scrolls by
-            // as much, so the rooms stay where they are drawn while the view's top moves.
+            // The flash mission comes and goes in the header: the scene scrolls by as much as the
+            // header grows or shrinks then, so the rooms stay where they are drawn while the view's
+            // top moves. Other changes of the header (its first layout) leave the scene alone.
             property real lastHeight: 0
+            property bool flashMoved: false
+            Connections {
+                target: hudBox.flashItem
+                function onVisibleChanged() { hudBox.flashMoved = true }
+            }
             onHeightChanged: {
-                const grown = lastHeight > 0 ? height - lastHeight : 0
+                const grown = height - lastHeight
                 lastHeight = height
-                if (grown !== 0) scene.contentY = Math.max(0, scene.contentY + grown)
+                if (flashMoved && grown !== 0) scene.contentY = Math.max(0, scene.contentY + grown)
+                flashMoved = false
             }
         }
 

@@ -52,7 +52,18 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 spacing: 0
-                Text { Layout.fillWidth: true; text: T.t("item." + modelData.id); wrapMode: Text.Wrap; font.pixelSize: 15; color: Kit.navy }
+                // One line that shrinks to fit: a name that wraps has a height that depends on the width
+                // the layout is still handing out, and a row could keep the height of a name wrapped
+                // a letter a line (rows pulled far apart after a service game).
+                Text {
+                    Layout.fillWidth: true
+                    text: T.t("item." + modelData.id)
+                    font.pixelSize: 15
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 11
+                    elide: Text.ElideRight
+                    color: Kit.navy
+                }
                 Text {
                     Layout.fillWidth: true
                     text: !modelData.avail ? T.t("snack.locked")

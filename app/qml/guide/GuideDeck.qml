@@ -31,6 +31,71 @@ ColumnLayout {
     readonly property int total: Math.max(1, Math.min(pages.length, count))
     readonly property var page: pages[Math.max(0, Math.min(total - 1, current))]
 
+    // One page of the guide: its pictures, number, title, text and tip.
+    component PageBody: ColumnLayout {
+        id: body
+        property var page: ({ id: "", pics: [] })
+        property int number: 1
+        // A copy laid out only to be measured: no names a test or a screen reader would find.
+        property bool measuring: false
+        spacing: 8
+
+        Row {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 10
+            Repeater {
+                model: body.page.pics
+                Img {
+                    required property string modelData
+                    width: body.page.pics.length > 2 ? 72 : 84
+                    height: width
+                    name: modelData
+                }
+            }
+        }
+        Text {
+            objectName: body.measuring ? "" : "guide-num"
+            Layout.alignment: Qt.AlignHCenter
+            text: body.number + " / " + deck.total
+            font.pixelSize: 13
+            color: "#7a7f95"
+        }
+        Text {
+            objectName: body.measuring ? "" : "guide-page-title"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: T.t("guide." + body.page.id + ".t")
+            font.family: T.display; font.weight: T.displayWeight
+            font.pixelSize: 21
+            color: Kit.navy
+            wrapMode: Text.Wrap
+        }
+        Text {
+            Layout.fillWidth: true
+            text: T.t("guide." + body.page.id + ".b")
+            font.pixelSize: 15
+            lineHeight: 1.15
+            color: Kit.ink
+            wrapMode: Text.Wrap
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: tipText.implicitHeight + 16
+            radius: 12
+            color: "#FFF1D6"
+            Text {
+                id: tipText
+                x: 10
+                y: 8
+                width: parent.width - 20
+                text: "💡 " + T.t("guide." + body.page.id + ".tip")
+                font.pixelSize: 13
+                color: Kit.wood
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+
     objectName: "guide"
     property string tags: "guide"
     spacing: 12
@@ -99,7 +164,15 @@ ColumnLayout {
         property string tags: "guide-card p-" + deck.page.id
         property real shift: 0
         Layout.fillWidth: true
-        implicitHeight: cardColumn.implicitHeight + 32
+        implicitHeight: tallest + 32
+        readonly property real tallest: {
+            let h = cardColumn.implicitHeight
+            for (let i = 0; i < measure.count; ++i) {
+                const m = measure.itemAt(i)
+                if (m) h = Math.max(h, m.implicitHeight)
+            }
+            return h
+        }
         radius: 18
         color: "#FFFFFF"
         border.width: 1
@@ -124,66 +197,28 @@ ColumnLayout {
             }
         }
 
-        ColumnLayout {
+        PageBody {
             id: cardColumn
             x: 16
             y: 16
             width: card.width - 32
-            spacing: 8
-
-            Row {
-                Layout.alignment: Qt.AlignHCenter
-                spacing: 10
-                Repeater {
-                    model: deck.page.pics
-                    Img {
-                        required property string modelData
-                        width: deck.page.pics.length > 2 ? 72 : 84
-                        height: width
-                        name: modelData
-                    }
-                }
-            }
-            Text {
-                objectName: "guide-num"
-                Layout.alignment: Qt.AlignHCenter
-                text: (deck.current + 1) + " / " + deck.total
-                font.pixelSize: 13
-                color: "#7a7f95"
-            }
-            Text {
-                objectName: "guide-page-title"
-                Layout.fillWidth: true
-                horizontalAlignment: Text.AlignHCenter
-                text: T.t("guide." + deck.page.id + ".t")
-                font.family: T.display; font.weight: T.displayWeight
-                font.pixelSize: 21
-                color: Kit.navy
-                wrapMode: Text.Wrap
-            }
-            Text {
-                Layout.fillWidth: true
-                text: T.t("guide." + deck.page.id + ".b")
-                font.pixelSize: 15
-                lineHeight: 1.15
-                color: Kit.ink
-                wrapMode: Text.Wrap
-            }
-            Rectangle {
-                Layout.fillWidth: true
-                implicitHeight: tipText.implicitHeight + 16
-                radius: 12
-                color: "#FFF1D6"
-                Text {
-                    id: tipText
-                    x: 10
-                    y: 8
-                    width: parent.width - 20
-                    text: "💡 " + T.t("guide." + deck.page.id + ".tip")
-                    font.pixelSize: 13
-                    color: Kit.wood
-                    wrapMode: Text.Wrap
-                }
+            page: deck.page
+            number: deck.current + 1
+        }
+        // Every page laid out unseen at the card's width: the card takes the tallest one's height,
+        // so turning a page never moves ✕, the dots or the buttons.
+        Repeater {
+            id: measure
+            model: deck.total
+            PageBody {
+                required property int index
+                width: card.width - 32
+                page: deck.pages[index]
+                number: index + 1
+                measuring: true
+                opacity: 0
+                enabled: false
+                Accessible.ignored: true
             }
         }
     }

@@ -5,6 +5,8 @@ import Pirel
 // claim button.
 Column {
     id: panel
+    // Enter takes the gift at once.
+    readonly property Item initialFocus: claimButton
     property var att: Hub.attendance()
     property bool claimed: false
     signal claim()
@@ -105,6 +107,7 @@ Column {
         }
     }
     PressButton {
+        id: claimButton
         tags: "daily-claim" + (enabled ? " primary" : " claimed")
         width: panel.width
         big: true

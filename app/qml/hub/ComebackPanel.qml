@@ -4,6 +4,8 @@ import Pirel
 // The welcome-back gift after three days or more away: aunt Yeonhwa, what the gift holds, one button.
 Column {
     id: panel
+    // Enter takes the gift at once.
+    readonly property Item initialFocus: claimButton
     property var gift: ({})
     signal claim()
     objectName: "comeback"
@@ -59,6 +61,7 @@ Column {
         }
     }
     PressButton {
+        id: claimButton
         tags: "back-claim primary"
         width: panel.width
         big: true

@@ -45,7 +45,9 @@ Rectangle {
                 font.family: T.display; font.weight: T.displayWeight
                 font.pixelSize: 20
                 color: Kit.cream
-                elide: Text.ElideRight
+                // Rich text cannot elide: a long name takes a second line instead of running under
+                // the roulette badge.
+                wrapMode: Text.Wrap
                 anchors.verticalCenter: parent.verticalCenter
             }
         }

@@ -219,6 +219,8 @@ QtObject {
             sheet: true,
             dismiss: false,
             cls: "roulette",
+            // Escape is Close (which waits for a spin to stop), never a way around it.
+            escape: () => b.content.close(),
             onClose: closed(then)
         })
         b.content.done.connect(function() { b.close() })

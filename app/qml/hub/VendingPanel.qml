@@ -4,6 +4,8 @@ import Pirel
 // The vending machine's earnings while the player was away, and the button that takes them.
 Column {
     id: panel
+    // Enter takes the gift at once.
+    readonly property Item initialFocus: claimButton
     property string body
     signal claim()
     objectName: "vending"
@@ -34,6 +36,7 @@ Column {
         wrapMode: Text.Wrap
     }
     PressButton {
+        id: claimButton
         tags: "vend-claim primary"
         width: panel.width
         variant: "primary"
