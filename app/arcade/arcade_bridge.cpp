@@ -37,9 +37,15 @@ QVariantMap ArcadeBridge::sheet() const {
   const GameSave& s = *host_.app.save;
   const int left = arcadePlaysLeft(s);
   const int stars = arcadeStarTotal(s);
-  const std::string sub = lookupText(host_.texts, "arc.sub") + " · ★ " + std::to_string(stars) + "/" +
-                          std::to_string(kArcadeMaxStars) + " · " +
-                          lookupText(host_.texts, "arc.left", {{"n", double(left)}, {"m", double(kArcadePlaysPerDay)}});
+  // The counts stay with their words when the line wraps ("Today's rewards" never leaves "6/6" alone
+  // on the next line): no-break spaces inside each part.
+  const auto unbroken = [](std::string text) {
+    std::string out;
+    for (const char c : text) out += c == ' ' ? std::string("\u00A0") : std::string(1, c);
+    return out;
+  };
+  const std::string sub = lookupText(host_.texts, "arc.sub") + " · " + unbroken("★ " + std::to_string(stars) + "/" + std::to_string(kArcadeMaxStars)) +
+                          " · " + unbroken(lookupText(host_.texts, "arc.left", {{"n", double(left)}, {"m", double(kArcadePlaysPerDay)}}));
   QVariantList games;
   for (const ArcadeGame& g : kArcadeTable) {
     const std::string id(g.id);

@@ -108,6 +108,17 @@ ColumnLayout {
                 text: T.t("mg.play")
                 onActivated: frame.start()
             }
+            Text {
+                objectName: "mg-keys"
+                visible: text !== ""
+                anchors { horizontalCenter: parent.horizontalCenter; top: startButton.bottom; topMargin: 10 }
+                width: parent.width - 24
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: frame.keysText(frame.view ? frame.view.keys || "" : "")
+                font.pixelSize: 14
+                color: Kit.navy
+            }
         }
     }
 
@@ -149,6 +160,11 @@ ColumnLayout {
     }
 
     Component.onCompleted: startButton.forceActiveFocus()
+
+    // "Keys: 1–9", with "Space" in the player's language.
+    function keysText(keys) {
+        return keys ? T.t("mg.keys", { k: keys.replace("Space", T.t("mg.keySpace")) }) : ""
+    }
 
     function start() {
         if (session.started) return

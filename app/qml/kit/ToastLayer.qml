@@ -41,7 +41,10 @@ Item {
     readonly property Item panel: placement === "modal" ? Kit.topPanel : null
     readonly property real bandAbove: panel ? panel.y - 8 : 0
     readonly property real bandBelow: panel ? layer.height - panel.y - panel.height - 8 : 0
-    readonly property bool hangs: placement === "top" || (placement === "modal" && bandAbove >= bandBelow)
+    // A panel that leaves no band for even one toast (a tall sheet): the toast then shows over the
+    // panel's top edge rather than not at all.
+    readonly property bool roomless: placement === "modal" && Math.max(bandAbove, bandBelow) < 56
+    readonly property bool hangs: placement === "top" || (placement === "modal" && (roomless || bandAbove >= bandBelow))
 
     ListView {
         id: column
@@ -50,10 +53,11 @@ Item {
         // would feed back into this height within one evaluation.
         Binding on height {
             delayed: true
-            value: layer.placement === "modal" ? Math.max(0, Math.min(column.contentHeight, Math.max(layer.bandAbove, layer.bandBelow) - 8))
-                                               : column.contentHeight
+            value: layer.placement === "modal" && !layer.roomless
+                   ? Math.max(0, Math.min(column.contentHeight, Math.max(layer.bandAbove, layer.bandBelow) - 8))
+                   : column.contentHeight
         }
-        clip: layer.placement === "modal"
+        clip: layer.placement === "modal" && !layer.roomless
         x: Math.round((layer.width - width) / 2)
         y: layer.placement === "top" ? 70
            : layer.placement === "modal" ? (layer.hangs ? 8 : layer.height - 8 - height)

@@ -9,6 +9,8 @@ Item {
     readonly property var st: session.state || ({})
     readonly property var eggs: st.eggs || []
     property string status: String(st.points || 0)
+    // The keys that play it, shown on the Start panel ("Space" is said in the player's language).
+    readonly property string keys: "1–6"
     readonly property real gap: 10
     readonly property real cellW: (width - 2 * gap) / 3
     readonly property real cellH: Math.min(cellW * 1.1, 150)

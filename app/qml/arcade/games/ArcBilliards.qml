@@ -13,6 +13,8 @@ Item {
     readonly property real zoom: Math.min((width - 8) / tableW, 292 / tableH)
     readonly property bool canShoot: !st.moving && (st.shots || 0) < (st.of || 6)
     property string status: T.t("arc.billiards.shots") + " " + (st.shots || 0) + "/" + (st.of || 6) + " · " + (st.pocketed || 0)
+    // The keys that play it, shown on the Start panel ("Space" is said in the player's language).
+    readonly property string keys: "Space"
     // The rack's colours, cue ball first.
     readonly property var colours: ["#FFFDF6", "#F2C230", "#2F6FD0", "#D8433A", "#7C4DB8", "#F08A24", "#2E8B57"]
     implicitHeight: Math.round(tableH * zoom) + shootButton.height + 14
@@ -59,7 +61,8 @@ Item {
                 color: "#1A1210"
             }
         }
-        // The aim: a dashed line from the cue ball while everything rests.
+        // The aim: a dashed line from the cue ball while everything rests; before Start the model has
+        // no aim yet, so the line points straight up the table, where the aim starts.
         Repeater {
             model: 10
             Rectangle {
@@ -70,9 +73,10 @@ Item {
                 height: 2
                 color: Kit.cream
                 opacity: 0.85
-                rotation: (game.st.aim || 0) * 180 / Math.PI
-                x: (game.st.cueX || 150) * game.zoom + Math.cos(game.st.aim || 0) * along - width / 2
-                y: (game.st.cueY || 327.6) * game.zoom + Math.sin(game.st.aim || 0) * along - height / 2
+                readonly property real aim: game.st.aim !== undefined ? game.st.aim : -Math.PI / 2
+                rotation: aim * 180 / Math.PI
+                x: (game.st.cueX || 150) * game.zoom + Math.cos(aim) * along - width / 2
+                y: (game.st.cueY || 327.6) * game.zoom + Math.sin(aim) * along - height / 2
             }
         }
         Repeater {

@@ -9,6 +9,8 @@ Item {
     readonly property var st: session.state || ({})
     readonly property var drops: st.drops || []
     property string status: String(st.points || 0)
+    // The keys that play it, shown on the Start panel ("Space" is said in the player's language).
+    readonly property string keys: "← →"
     readonly property real dropSize: Math.round(Math.min(width * 0.12, 48))
     readonly property real basketW: Math.round(width * 0.24)
     readonly property real step: 0.1

@@ -9,6 +9,8 @@ Item {
     readonly property var st: session.state || ({})
     readonly property var coals: st.coals || []
     property string status: (st.turn || 1) + " / " + (st.turns || 10)
+    // The keys that play it, shown on the Start panel ("Space" is said in the player's language).
+    readonly property string keys: "← ↑ → ↓ · Space"
 
     readonly property int columns: 4
     readonly property int count: 16

@@ -11,6 +11,8 @@ Item {
     readonly property var answers: st.answers || []
     readonly property bool asking: st.phase === "question" || st.phase === "pause"
     property string status: (st.turn || 1) + " / " + (st.turns || 3)
+    // The keys that play it, shown on the Start panel ("Space" is said in the player's language).
+    readonly property string keys: "1–4"
     readonly property real guestSize: Math.round(Math.min(width * 0.17, 64))
     implicitHeight: Math.round(Math.min(width * 0.9, 340))
 

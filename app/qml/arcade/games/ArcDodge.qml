@@ -12,6 +12,8 @@ Item {
     readonly property int lane: st.lane === undefined ? 1 : st.lane
     readonly property bool stumbling: !!st.stumbling
     property string status: "🥚 " + (st.points || 0)
+    // The keys that play it, shown on the Start panel ("Space" is said in the player's language).
+    readonly property string keys: "← →"
     readonly property real laneW: width / lanes
     readonly property real objSize: Math.round(Math.min(laneW * 0.5, 46))
     implicitHeight: field.height + 10 + buttons.height

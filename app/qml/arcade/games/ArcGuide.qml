@@ -12,6 +12,8 @@ Item {
     readonly property int picked: st.picked === undefined ? -1 : st.picked
     readonly property int answer: st.answer === undefined ? -1 : st.answer
     property string status: (st.turn || 1) + " / " + (st.turns || 10)
+    // The keys that play it, shown on the Start panel ("Space" is said in the player's language).
+    readonly property string keys: "1–3"
 
     readonly property real w: Math.min(width, 440)
     readonly property int gap: 8

@@ -10,6 +10,8 @@ Item {
     readonly property var st: session.state || ({})
     readonly property var lockers: st.lockers || []
     property string status: (st.done || 0) + " / " + (st.total || 16)
+    // The keys that play it, shown on the Start panel ("Space" is said in the player's language).
+    readonly property string keys: "← ↑ → ↓ · Space"
 
     readonly property int columns: 4
     readonly property int count: 16

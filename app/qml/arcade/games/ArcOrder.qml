@@ -14,6 +14,8 @@ Item {
     readonly property int revealed: st.revealed || 0
     readonly property bool missed: (st.wrong === undefined ? -1 : st.wrong) >= 0
     property string status: session.started ? T.t(phase === "watch" ? "mg.watch" : "mg.your") : ""
+    // The keys that play it, shown on the Start panel ("Space" is said in the player's language).
+    readonly property string keys: "1–5"
 
     readonly property real w: Math.min(width, 440)
     readonly property int gap: 8

@@ -8,6 +8,8 @@ Item {
     readonly property var st: session.state
     // The counter under the egg says it all; the status line stays empty.
     property string status
+    // The keys that play it, shown on the Start panel ("Space" is said in the player's language).
+    readonly property string keys: "Space"
     function pieceAt(i) { return egg }
 
     implicitHeight: Math.min(300, width * 0.8)

@@ -11,6 +11,8 @@ Item {
     readonly property real courtH: st.h || 400
     readonly property real zoom: Math.min((width - 8) / courtW, 340 / courtH)
     property string status: T.t("arc.pong.rally") + " " + (st.rally || 0) + " · " + "❤".repeat(st.lives === undefined ? 3 : st.lives)
+    // The keys that play it, shown on the Start panel ("Space" is said in the player's language).
+    readonly property string keys: "← →"
     implicitHeight: Math.round(courtH * zoom) + 8
 
     function pieceAt(i) { return null }

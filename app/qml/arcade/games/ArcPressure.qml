@@ -9,6 +9,8 @@ Item {
     readonly property var st: session.state || ({})
     readonly property bool inBand: !!st.inBand
     property string status: (st.percent || 0) + "%"
+    // The keys that play it, shown on the Start panel ("Space" is said in the player's language).
+    readonly property string keys: "Space"
     implicitHeight: tube.height + 12 + holdButton.height
 
     function pieceAt(i) { return null }

@@ -12,6 +12,8 @@ Item {
     readonly property int given: st.given === undefined ? -1 : st.given
     property int chosen: 0
     property string status: "⭕ " + (st.points || 0) + " · ⏱ " + (st.seconds || 0)
+    // The keys that play it, shown on the Start panel ("Space" is said in the player's language).
+    readonly property string keys: "O · X"
     implicitHeight: card.height + 12 + verdict.height + 12 + buttons.height
 
     function pieceAt(i) { return i === 0 || i === 1 ? buttonItems.itemAt(i) : null }

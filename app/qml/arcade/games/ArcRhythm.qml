@@ -9,6 +9,8 @@ Item {
     required property var session
     readonly property var st: session.state || ({})
     property string status: (st.hits || 0) + " / " + (st.total || 20)
+    // The keys that play it, shown on the Start panel ("Space" is said in the player's language).
+    readonly property string keys: "← →"
     readonly property int gap: 8
     readonly property real laneW: (width - gap) / 2
     readonly property real laneH: Math.round(Math.min(width * 0.62, 260))

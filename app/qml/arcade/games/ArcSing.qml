@@ -10,6 +10,8 @@ Item {
     readonly property bool onPitch: !!st.onPitch
     readonly property bool held: !!st.held
     property string status: (st.percent || 0) + "%"
+    // The keys that play it, shown on the Start panel ("Space" is said in the player's language).
+    readonly property string keys: "Space"
     // The stage is drawn in its own pixels and scaled to the width, a little larger on a wide window.
     readonly property real k: Math.min(width / 300, 1.1)
     implicitHeight: Math.round(260 * k) + 10 + holdButton.height

@@ -8,6 +8,8 @@ Item {
     required property var session
     readonly property var st: session.state || ({})
     property string status: (st.attempts || 0) + " / " + (st.of || 6)
+    // The keys that play it, shown on the Start panel ("Space" is said in the player's language).
+    readonly property string keys: "Space"
     readonly property real full: Math.min(width - 16, 300)
     readonly property real ringScale: st.scale === undefined ? 1 : st.scale
     readonly property real target: st.target || 0.45

@@ -10,6 +10,8 @@ Item {
     readonly property var layers: st.layers || []
     readonly property int stacked: st.stacked || 0
     property string status: String(stacked)
+    // The keys that play it, shown on the Start panel ("Space" is said in the player's language).
+    readonly property string keys: "Space"
     implicitHeight: tower.height + 12 + tapButton.height
 
     function pieceAt(i) { return i >= 0 && i < layerRep.count ? layerRep.itemAt(i) : null }

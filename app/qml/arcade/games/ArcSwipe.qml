@@ -9,6 +9,8 @@ Item {
     required property var session
     readonly property var st: session.state || ({})
     property string status: String(st.points || 0)
+    // The keys that play it, shown on the Start panel ("Space" is said in the player's language).
+    readonly property string keys: "← ↑ → ↓"
     readonly property var arrows: ["↑", "→", "↓", "←"]
     readonly property real padSize: Math.round(Math.min(width * 0.72, 250))
     readonly property real minSwipe: 25

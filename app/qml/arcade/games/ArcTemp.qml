@@ -11,6 +11,8 @@ Item {
     readonly property bool held: !!st.held
     readonly property real temperature: st.temperature === undefined ? 30 : st.temperature
     property string status: ((st.tenths || 0) / 10).toFixed(1) + "s"
+    // The keys that play it, shown on the Start panel ("Space" is said in the player's language).
+    readonly property string keys: "Space"
     implicitHeight: tube.height + 12 + holdButton.height
 
     function pieceAt(i) { return null }

@@ -9,6 +9,8 @@ Item {
     readonly property var st: session.state || ({})
     readonly property var holes: st.holes || []
     property string status: String(st.points || 0)
+    // The keys that play it, shown on the Start panel ("Space" is said in the player's language).
+    readonly property string keys: "1–9"
     readonly property int gap: 8
     readonly property real cell: Math.floor(Math.min((width - 2 * gap) / 3, (340 - 2 * gap) / 3))
     implicitHeight: 3 * cell + 2 * gap

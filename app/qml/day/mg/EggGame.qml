@@ -10,6 +10,7 @@ GameFrame {
     signal finished(var result)
     icon: "it_egg"
     title: T.t("mg.egg.title")
+    keys: "1–6"
     help: T.t("mg.egg.help")
     status: T.t("item.egg") + " " + eggs.good
     over: shown

@@ -9,6 +9,8 @@ ColumnLayout {
     property string icon
     property string title
     property string help
+    // The keys that play it ("Space" is said in the player's language), under the help line.
+    property string keys
     property string status
     property bool over: false
     property string grade
@@ -44,6 +46,14 @@ ColumnLayout {
             Layout.fillWidth: true
             Text { Layout.fillWidth: true; text: frame.title; wrapMode: Text.Wrap; font.family: T.display; font.weight: T.displayWeight; font.pixelSize: 22; color: Kit.navy }
             Text { objectName: "mg-help"; Layout.fillWidth: true; text: frame.help; wrapMode: Text.Wrap; font.pixelSize: 13; color: Kit.ink }
+            Text {
+                objectName: "mg-keys"
+                visible: frame.keys !== ""
+                Layout.fillWidth: true
+                text: T.t("mg.keys", { k: frame.keys.replace("Space", T.t("mg.keySpace")) })
+                font.pixelSize: 12
+                color: Kit.wood
+            }
         }
     }
     Text { objectName: "mg-status"; Layout.alignment: Qt.AlignHCenter; text: frame.status; font.family: T.display; font.weight: T.displayWeight; font.pixelSize: 18; color: Kit.navy }

@@ -10,6 +10,7 @@ GameFrame {
     initialFocus: hold
     icon: "it_sikhye"
     title: T.t("mg.sikhye.title")
+    keys: "Space"
     help: T.t("mg.sikhye.help")
     status: Math.min(3, cup.pour + 1) + " / 3"
     over: cup.over
@@ -70,7 +71,9 @@ GameFrame {
             id: hold
             objectName: "hold"
             property string tags: "hold" + (cup.pouring ? " on" : "")
-            visible: !cup.over
+            // Hidden but in its place once the game is over, so the panel does not jump.
+            opacity: cup.over ? 0 : 1
+            enabled: !cup.over
             anchors.horizontalCenter: parent.horizontalCenter
             width: 200; height: 60; radius: 30
             color: cup.pouring ? Kit.coral : Kit.amber

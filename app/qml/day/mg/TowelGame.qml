@@ -13,6 +13,7 @@ GameFrame {
     signal secretFound()
     icon: "it_towel"
     title: T.t("mg.towel.title")
+    keys: "← ↑ → ↓"
     help: T.t("mg.towel.help")
     status: towel.phase === "show" ? T.t("mg.watch") : towel.phase === "input" ? T.t("mg.your") : ""
     over: shown

@@ -10,6 +10,7 @@ GameFrame {
     initialFocus: tapButton
     icon: "it_wrench"
     title: T.t("mg.boiler.title")
+    keys: "Space"
     help: T.t("mg.boiler.help")
     status: Math.min(3, valve.turn + 1) + " / 3"
     over: valve.over
@@ -84,7 +85,9 @@ GameFrame {
         PressButton {
             id: tapButton
             tags: "mg-tap"
-            visible: !valve.over
+            // Hidden but in its place once the game is over, so the panel does not jump.
+            opacity: valve.over ? 0 : 1
+            enabled: !valve.over
             anchors.horizontalCenter: parent.horizontalCenter
             big: true
             variant: "primary"
