@@ -8,6 +8,7 @@
 #include "engine/content/goods.hpp"
 #include "engine/content/guests.hpp"
 #include "engine/content/rooms.hpp"
+#include "engine/evening/complaints.hpp"
 #include "engine/evening/goal_text.hpp"
 #include "engine/evening/settle.hpp"
 #include "engine/meta/achievements.hpp"
@@ -282,6 +283,10 @@ QVariantMap reportView(const TextState& tx, const DayReport& rep, const DaySessi
   v["title"] = q(w.t("res.title"));
   v["stars"] = rep.stars;
   v["goal"] = goalBox(w, rep, s);
+  // Below three stars the report says what cost the most: a new player cannot tell otherwise.
+  if (const auto c = mainComplaint(s); c && rep.stars < 3) {
+    v["why"] = q(w.t("res.why", {{"w", w.t("res.why." + std::string(c->issue))}, {"n", double(c->guests)}}));
+  }
   v["goalSound"] = rep.story.storyDay && rep.goalMet;
   QVariantList rows;
   for (const auto& r : reportRows(tx, rep, s, save)) {

@@ -1,5 +1,8 @@
 #include "desktop_test.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -122,12 +125,19 @@ void DesktopTest::scaleAndFullscreenKeys() {
   for (int i = 0; i < 8; ++i) QTest::keyClick(h.window(), Qt::Key_Equal, Qt::ControlModifier);
   QCOMPARE(p->uiScale(), 1.25);
   QVERIFY(stage->width() >= 360);
-  // A larger window offers more, up to 200 %; shrunk again, the stage gives way and keeps 360.
+  // A larger window offers more (up to 200 %, as far as the screen lets it grow); shrunk again, the
+  // stage gives way and keeps 360.
   h.window()->resize(760, 1300);
-  QTRY_COMPARE(h.window()->width(), 760);
+  QTRY_VERIFY(h.window()->width() > 480);
+  const double fits = std::min(2.0, std::floor(std::min(h.window()->width() / 360.0, h.window()->height() / 640.0) * 4) / 4);
+  QVERIFY(fits > 1.25);
+  QTRY_COMPARE(h.window()->property("uiScaleFit").toDouble(), fits);
+  // A window manager may take the focus away while it resizes: the keys go to an active window.
+  h.window()->requestActivate();
+  QVERIFY(QTest::qWaitForWindowActive(h.window()));
   for (int i = 0; i < 8; ++i) QTest::keyClick(h.window(), Qt::Key_Equal, Qt::ControlModifier);
-  QCOMPARE(p->uiScale(), 2.0);
-  QCOMPARE(stage->scale(), 2.0);
+  QCOMPARE(p->uiScale(), fits);
+  QCOMPARE(stage->scale(), fits);
   h.window()->resize(480, 860);
   QTRY_COMPARE(stage->scale(), 1.25);
   QVERIFY(stage->width() >= 360);

@@ -132,6 +132,29 @@ struct EveningRun {
 }  // namespace
 
 // One record and finished day per case, each through the real settlement and report sheet.
+// Below three stars the report names the trouble most guests met first; a three-star day needs no
+// excuse.
+void EveningTest::reportSaysWhatCostTheStars() {
+  EveningRun e;
+  QVERIFY(e.start());
+  const auto troubled = [](std::string_view mostly) {
+    return [mostly](GameSave&, DaySession& d) {
+      for (std::string_view issue : {mostly, mostly, std::string_view("wait"), std::string_view("")}) {
+        Guest g;
+        g.issue = issue;
+        d.custs.push_back(g);
+      }
+    };
+  };
+  QVERIFY(e.endDay(recordAt(2, 50), troubled("temp")));
+  QQuickItem* why = e.h.find(QStringLiteral("res-why"));
+  QVERIFY(why);
+  QVERIFY(!why->property("text").toString().isEmpty());
+  const TextState& texts = e.h.host().texts;
+  QCOMPARE(why->property("text").toString(),
+           QString::fromStdString(lookupText(texts, "res.why", {{"w", lookupText(texts, "res.why.temp")}, {"n", 2.0}})));
+}
+
 void EveningTest::reportRowsFollowTheDay() {
   EveningRun e;
   QVERIFY(e.start());

@@ -8,6 +8,7 @@ class EveningTest : public QObject {
   Q_OBJECT
  private slots:
   void reportRowsFollowTheDay();
+  void reportSaysWhatCostTheStars();
   void starsResolveAndAReplySoftensAReview();
   void chainRunsInOrderAndEndsAtTheHub();
   void endingAndEpisodesPlayThroughTheStoryDoors();

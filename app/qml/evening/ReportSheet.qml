@@ -74,6 +74,18 @@ ColumnLayout {
         }
     }
 
+    // What pulled the mood down most, on a day below three stars.
+    Text {
+        objectName: "res-why"
+        visible: !!sheet.report.why
+        Layout.fillWidth: true
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: sheet.report.why || ""
+        font.pixelSize: 14
+        color: Kit.wood
+    }
+
     // The goal box: met or not, the goal itself, a free-play reward and a note.
     Rectangle {
         readonly property var goal: sheet.report.goal || ({})
