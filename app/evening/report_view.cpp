@@ -162,7 +162,11 @@ std::vector<ReportRow> reportRows(const TextState& tx, const DayReport& rep, con
   rows.push_back(row("res.costs", kMinus + " " + w.money(double(rep.costs.total))));
   rows.push_back(row("res.fuel", w.money(double(rep.costs.fuel)), "sub"));
   if (rep.costs.wages != 0) rows.push_back(row("res.wages", w.money(double(rep.costs.wages)), "sub"));
-  if (rep.costs.rent != 0) rows.push_back(row("res.rent", w.money(double(rep.costs.rent)), "sub"));
+  // The day's fines are charged with the rent but shown on a line of their own, so the rent line
+  // reads as its formula gives it.
+  const std::int64_t fines = s.stats.fines;
+  if (rep.costs.rent - fines != 0) rows.push_back(row("res.rent", w.money(double(rep.costs.rent - fines)), "sub"));
+  if (fines != 0) rows.push_back(row("res.fines", w.money(double(fines)), "sub"));
   rows.push_back(row("res.profit", w.money(double(rep.profit)), goodBad(rep.profit >= 0)));
   rows.push_back(row("res.trust", Words::plus(rep.trustDelta)));
 

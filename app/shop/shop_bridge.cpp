@@ -210,10 +210,12 @@ QVariantMap ShopBridge::facilities() const {
     if (u.kind != UpgradeKind::Facility && u.kind != UpgradeKind::Decor) continue;
     const UpgradeOffer o = upgradeOffer(g, u.id);
     if (!o.listed) continue;
-    QVariantMap r = row(u.id, upgradeImage(u.id), tx("up." + s(u.id), {{"n", double(o.level + 1)}}),
+    // The name tells the level a purchase brings; at the top there is none, so it names the level held.
+    const bool atMax = o.offer.check.reason == kAtMax;
+    QVariantMap r = row(u.id, upgradeImage(u.id), tx("up." + s(u.id), {{"n", double(atMax ? o.level : o.level + 1)}}),
                         o.level > 0 ? tx("room.level", {{"n", double(o.level)}}) : QString());
     tag(r, QStringLiteral("u-") + q(u.id));
-    if (o.offer.check.reason == kAtMax) {
+    if (atMax) {
       note(r, tx("ui.max"));
       tag(r, QStringLiteral("max"));
     } else if (o.offer.price == 0 && moneyOnly(o.offer)) {

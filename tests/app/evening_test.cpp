@@ -172,6 +172,13 @@ void EveningTest::reportRowsFollowTheDay() {
          QVERIFY(!rows.contains("res.total/good") && !rows.contains("res.total/bad"));
          QCOMPARE(rows.mid(rows.size() - 3), (QStringList{"res.profit/good", "hyg.title/good", "res.trust"}));
        }},
+      {"a fine: on a line of its own under the rent, which reads as its formula gives it", recordAt(2, 50),
+       [](GameSave&, DaySession& d) { d.stats.fines = 30000; },
+       [](const QStringList& rows) {
+         const qsizetype rent = rows.indexOf(QStringLiteral("res.rent/sub"));
+         QVERIFY(rent >= 0);
+         QCOMPARE(rows.value(rent + 1), QStringLiteral("res.fines/sub"));
+       }},
       {"a first registration pays beyond the profit: actual money before the last row", recordAt(2, 50),
        [](GameSave&, DaySession& d) { d.seen = {{"student", SeenEntry{.n = 1, .best = 80}}}; },
        [](const QStringList& rows) {

@@ -54,7 +54,7 @@ struct Family {
 constexpr std::array<Family, 81> kFamilies{{
     {"app", 3},      {"ui", 61},      {"hud", 7},       {"bar", 7},     {"room", 50},      {"item", 31},
     {"cust", 27},    {"fx", 16},      {"event", 6},     {"boiler", 5},  {"mg", 23},        {"snack", 9},
-    {"staff", 11},   {"prep", 17},    {"w", 5},         {"res", 36},    {"eve", 5},        {"up", 41},
+    {"staff", 11},   {"prep", 17},    {"w", 5},         {"res", 37},    {"eve", 5},        {"up", 41},
     {"ledger", 4},   {"mis", 18},     {"daily", 4},     {"goal", 14},   {"ch", 6},         {"name", 9},
     {"choice", 14},  {"end", 5},      {"story", 46},    {"card", 40},   {"seo", 23},       {"ach", 110},
     {"ee", 11},      {"vend", 2},     {"arc", 89},      {"hap", 97},    {"bark", 177},     {"phase", 3},
@@ -73,9 +73,9 @@ constexpr std::array<Family, 81> kFamilies{{
 // question before closing early, why a room drifts (two), a full stock in the service games and
 // where the money beyond the profit came from (three), and where a saved share picture went or that
 // it could not be saved (two), fullscreen and the UI size in the settings, the privacy note (three),
-// a record that could not be written or read (two), the keys that play a game (two), and what cost
-// a day its stars (six).
-constexpr int kKoreanKeys = 1708;
+// a record that could not be written or read (two), the keys that play a game (two), what cost a
+// day its stars (six), and the day's fines on a report line of their own (one).
+constexpr int kKoreanKeys = 1709;
 
 // The placeholder names a text may use; a key has the same ones in every language.
 const std::set<std::string> kPlaceholderNames{"n", "m", "room", "r",  "p", "c", "g", "name", "b",
