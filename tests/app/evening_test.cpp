@@ -255,6 +255,14 @@ void EveningTest::starsResolveAndAReplySoftensAReview() {
   QCOMPARE(e.save().trust, trust + 2);
   QCOMPARE(e.save().reviews[stored].stars, 2);
   QVERIFY(e.h.toastTexts().contains(QStringLiteral("rev.replied")));
+  // And it is seen: the report's panel is tall, yet the toast is not clipped away beside it.
+  QQuickItem* toast = nullptr;
+  QTRY_VERIFY((toast = findTagged(e.h.window()->contentItem(), {QStringLiteral("toast")})) != nullptr);
+  const QPointF centre = toast->mapToScene(QPointF(toast->width() / 2, toast->height() / 2));
+  QVERIFY(QRectF(0, 0, e.h.window()->width(), e.h.window()->height()).contains(centre));
+  for (QQuickItem* p = toast->parentItem(); p; p = p->parentItem()) {
+    if (p->clip()) QVERIFY2(p->contains(p->mapFromScene(centre)), "the toast is clipped away");
+  }
   QVERIFY(!e.h.find(QStringLiteral("rev-reply")));
   QVERIFY(e.h.find(QStringLiteral("rev-done")));
 
