@@ -1,9 +1,6 @@
 #include "flow_test.hpp"
 
-#include <csignal>
 #include <functional>
-
-#include <sys/resource.h>
 
 #include <QDate>
 #include <QDir>
@@ -156,16 +153,12 @@ void FlowTest::failedSavesAreToldOnceAndKeepTheLastRecord() {
   QVERIFY(h.start());
   const QString told = h.host().textsBridge().t(QStringLiteral("ui.storeFailed"));
 
-  rlimit saved{};
-  QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit tiny = saved;
-  tiny.rlim_cur = 64;
-  QVERIFY(setrlimit(RLIMIT_FSIZE, &tiny) == 0);
-  const bool first = h.host().game().saveGame();
-  QMetaObject::invokeMethod(h.flow(), "hidden");  // a second failing save, as closing the window makes
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  bool first = true;
+  {
+    const FileSizeLimit full(64);
+    first = h.host().game().saveGame();
+    QMetaObject::invokeMethod(h.flow(), "hidden");  // a second failing save, as closing the window makes
+  }
 
   QVERIFY(!first);
   QCOMPARE(h.stored(kSaveKey).value(), record);

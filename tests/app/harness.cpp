@@ -1,6 +1,7 @@
 #include "harness.hpp"
 
 #include <algorithm>
+#include <csignal>
 #include <functional>
 
 #include <QDir>
@@ -166,5 +167,18 @@ QList<QQuickItem*> itemsNamed(QQuickItem* root, const QString& name) {
 }
 
 void settle(int ms) { QTest::qWait(ms); }
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes) {
+  getrlimit(RLIMIT_FSIZE, &saved_);
+  handler_ = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved_;
+  small.rlim_cur = bytes;
+  setrlimit(RLIMIT_FSIZE, &small);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  setrlimit(RLIMIT_FSIZE, &saved_);
+  std::signal(SIGXFSZ, handler_);
+}
 
 }  // namespace pirel::app::test

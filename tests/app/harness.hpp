@@ -1,4 +1,5 @@
 #pragma once
+#include <sys/resource.h>
 // Starts the real game offscreen in a fresh data folder with small fixture language tables, and
 // offers what a test needs to play it: find an element by its tag, press it, read the kit's state.
 #include <memory>
@@ -73,5 +74,19 @@ QList<QQuickItem*> itemsNamed(QQuickItem* root, const QString& name = {});
 
 // Lets animations and timers run for `ms` of wall time.
 void settle(int ms);
+
+// While it lives, a file cannot grow past `bytes`: the writes that would are refused as on a full
+// disk (a file size limit holds for root too; its signal is ignored, so the write reports it).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*handler_)(int) = nullptr;
+};
 
 }  // namespace pirel::app::test

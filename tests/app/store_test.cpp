@@ -1,18 +1,18 @@
 #include "store_test.hpp"
 
-#include <csignal>
 #include <string>
-
-#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/host/store.hpp"
+#include "harness.hpp"
 
 using pirel::app::KeyValueStore;
+using pirel::app::test::FileSizeLimit;
 
 void StoreTest::keysRoundTripAndRemove() {
   QTemporaryDir dir;
@@ -28,23 +28,31 @@ void StoreTest::keysRoundTripAndRemove() {
   QCOMPARE(store.read("pirel.lang").value(), std::string("zh-TW"));
 }
 
+void StoreTest::writeFailingHalfWayKeepsPreviousRecord_data() {
+  QTest::addColumn<int>("limit");
+  QTest::addColumn<int>("size");
+  // A small record fails only when its buffered bytes reach the disk, at the end: that is the write
+  // a full disk used to let through as an empty record.
+  QTest::newRow("small record, fails at the end") << 1024 << 3000;
+  QTest::newRow("large record, fails midway") << 4096 << 100000;
+  QTest::newRow("nothing fits") << 0 << 500;
+}
+
 // A disk that fills up in the middle of a save (here: a file size limit, which also holds for root)
-// must leave the last complete record in place and no stray temp file behind.
+// must leave the last complete record in place, byte for byte, and no stray temp file behind.
 void StoreTest::writeFailingHalfWayKeepsPreviousRecord() {
+  QFETCH(int, limit);
+  QFETCH(int, size);
   QTemporaryDir dir;
   const KeyValueStore store(dir.path());
   const std::string previous(2000, 'a');
   QVERIFY(store.write("pirel.save.v2", previous));
 
-  rlimit saved{};
-  QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 4096;
-  QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-  const bool ok = store.write("pirel.save.v2", std::string(100000, 'b'));
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  bool ok = true;
+  {
+    const FileSizeLimit full(static_cast<rlim_t>(limit));
+    ok = store.write("pirel.save.v2", std::string(static_cast<std::size_t>(size), 'b'));
+  }
 
   QVERIFY(!ok);
   QCOMPARE(store.read("pirel.save.v2").value(), previous);
@@ -60,4 +68,40 @@ void StoreTest::failedWriteToMissingFolderIsReported() {
   const KeyValueStore store(dir.filePath(QStringLiteral("file")));
   QVERIFY(!store.write("pirel.lang", "en"));
   QVERIFY(!store.read("pirel.lang").has_value());
+}
+
+// What the store must leave alone: a key's place held by a folder or a link is never replaced, a
+// value larger than any record is unreadable (yet there), and an unreadable record set aside keeps
+// every earlier one set aside the same day.
+void StoreTest::storeLeavesAloneWhatIsNotItsOwn() {
+  QTemporaryDir dir;
+  const KeyValueStore store(dir.path());
+  QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("pirel.window")));
+  QVERIFY(!store.write("pirel.window", "{}"));
+  QVERIFY(QFileInfo(dir.filePath(QStringLiteral("pirel.window"))).isDir());
+
+  QFile target(dir.filePath(QStringLiteral("elsewhere")));
+  QVERIFY(target.open(QIODevice::WriteOnly));
+  target.write("keep me");
+  target.close();
+  QVERIFY(QFile::link(target.fileName(), dir.filePath(QStringLiteral("pirel.lang"))));
+  QVERIFY(!store.write("pirel.lang", "en"));
+  QVERIFY(target.open(QIODevice::ReadOnly));
+  QCOMPARE(target.readAll(), QByteArray("keep me"));
+  target.close();
+
+  QFile huge(dir.filePath(QStringLiteral("pirel.save.v2")));
+  QVERIFY(huge.open(QIODevice::WriteOnly));
+  huge.write(QByteArray(2 << 20, ' '));
+  huge.close();
+  QVERIFY(!store.read("pirel.save.v2").has_value());
+  QVERIFY(store.exists("pirel.save.v2"));
+
+  const QDate today(2026, 12, 15);
+  QCOMPARE(store.keepAside("pirel.save.v2", today).value(), QStringLiteral("pirel.save.v2.unreadable-2026-12-15"));
+  QVERIFY(!store.exists("pirel.save.v2"));
+  QVERIFY(store.write("pirel.save.v2", "second"));
+  QCOMPARE(store.keepAside("pirel.save.v2", today).value(), QStringLiteral("pirel.save.v2.unreadable-2026-12-15-2"));
+  QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("pirel.save.v2.unreadable-2026-12-15"))).size(), qint64(2 << 20));
+  QVERIFY(!store.keepAside("pirel.save.v2", today).has_value());  // nothing left to set aside
 }

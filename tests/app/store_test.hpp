@@ -6,6 +6,8 @@ class StoreTest : public QObject {
   Q_OBJECT
  private slots:
   void keysRoundTripAndRemove();
+  void writeFailingHalfWayKeepsPreviousRecord_data();
   void writeFailingHalfWayKeepsPreviousRecord();
   void failedWriteToMissingFolderIsReported();
+  void storeLeavesAloneWhatIsNotItsOwn();
 };
