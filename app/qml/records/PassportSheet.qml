@@ -66,6 +66,9 @@ ColumnLayout {
                         width: parent.width
                         text: cell.modelData.name
                         font.pixelSize: 12
+                        // Shrinks before it cuts, so a locked stamp still names the grade it waits for.
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 8
                         color: Kit.navy
                         horizontalAlignment: Text.AlignHCenter
                         elide: Text.ElideRight

@@ -46,6 +46,8 @@ Item {
                         text: modelData.label
                         font.pixelSize: 18
                         color: Kit.navy
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 11
                         elide: Text.ElideRight
                     }
                     Toggle {
@@ -67,6 +69,8 @@ Item {
                     text: T.t("ui.fullscreen")
                     font.pixelSize: 18
                     color: Kit.navy
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 11
                     elide: Text.ElideRight
                 }
                 Toggle {
@@ -84,6 +88,8 @@ Item {
                     text: T.t("ui.uiScale")
                     font.pixelSize: 18
                     color: Kit.navy
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 11
                     elide: Text.ElideRight
                 }
                 PressButton {
@@ -120,6 +126,8 @@ Item {
                     text: T.t("ui.language")
                     font.pixelSize: 18
                     color: Kit.navy
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 11
                     elide: Text.ElideRight
                 }
                 LanguagePicker {
