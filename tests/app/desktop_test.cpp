@@ -306,3 +306,22 @@ void DesktopTest::tourNeverTouchesTheDataFolder() {
   QVERIFY(!QDir(shots.path()).entryList(QDir::Files).isEmpty());
   QCOMPARE(snapshot(), before);
 }
+
+// No display to open a window on: the game's own failure line and exit code 1, not Qt's abort and a
+// core dump.
+void DesktopTest::noDisplayFailsWithTheGamesOwnLine() {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":7913"));
+  QTemporaryDir data;
+  env.insert(QStringLiteral("PIREL_DATA_DIR"), data.path());
+  p.setProcessEnvironment(env);
+  p.start(QStringLiteral(PIREL_BINARY), {});
+  QVERIFY(p.waitForFinished(60000));
+  QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(p.exitCode(), 1);
+  const QString err = QString::fromUtf8(p.readAllStandardError());
+  QVERIFY2(err.contains(QStringLiteral("no window could be opened (platform xcb, display :7913)")), qPrintable(err));
+}
+

@@ -19,4 +19,5 @@ class DesktopTest : public QObject {
   void commandLine_data();
   void commandLine();
   void tourNeverTouchesTheDataFolder();
+  void noDisplayFailsWithTheGamesOwnLine();
 };

@@ -85,6 +85,18 @@ TEST(ArcadeCount, OffersTheDistinctCountsAroundTheRightOne) {
   EXPECT_TRUE(sawNone) << "some parade lacks the target";
 }
 
+// The choices are shuffled by the game's draws: the right count is not always in the same place
+// (players found it always second, c − 1, c, c + 1, c + 2 in order).
+TEST(ArcadeCount, TheRightCountMovesAmongTheChoices) {
+  std::set<int> places;
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    CountGame g(seed);
+    toQuestion(g);
+    if (g.answers.size() == 4) places.insert(indexOf(g, g.right));
+  }
+  EXPECT_EQ(places, (std::set<int>{0, 1, 2, 3}));
+}
+
 TEST(ArcadeCount, ARightAnswerPaysAndAWrongOneTellsTheCount) {
   CountGame g(8);
   toQuestion(g);
