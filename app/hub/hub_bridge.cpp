@@ -78,6 +78,7 @@ QVariantMap HubBridge::view() {
   v[QStringLiteral("bg")] = fromView(hubBackground(s));
   v[QStringLiteral("cat")] = std::find(s.ee.begin(), s.ee.end(), "cat") != s.ee.end();
   v[QStringLiteral("dayLabel")] = fromStd(dayLabel(texts, s));
+  v[QStringLiteral("beforeFirstDay")] = s.day <= 1;
 
   // Chips.
   v[QStringLiteral("money")] = fromStd(numberText(static_cast<double>(s.money), texts.code));

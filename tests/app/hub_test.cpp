@@ -152,6 +152,22 @@ void HubTest::seasonGiftPaysOncePerFestivalAndYear() {
   QCOMPARE(r.save().money, money + 100000);
 }
 
+// A new bathhouse's guide and first scenes play over a darkened hub, not one that reads "closed";
+// from the second day on the hub shows under its sheets as usual.
+void HubTest::beforeTheFirstDayTheHubLiesInTheDark() {
+  for (const int day : {1, 2}) {
+    GameSave record = freshRecord();
+    record.day = day;
+    HubRun r;
+    QVERIFY(r.start(record));
+    QVERIFY(r.showHub());
+    QVERIFY(!r.h.find(QStringLiteral("first-night")));
+    r.h.call(r.h.flow(), "openGuide", {QVariant(11), QVariant()});
+    QTRY_VERIFY(r.h.modalCount() > 0);
+    QCOMPARE(r.h.find(QStringLiteral("first-night")) != nullptr, day == 1);
+  }
+}
+
 // The comeback panel cannot be dismissed, so closing the window on it (which saves) must leave the
 // gift for the next start, not stamp it away.
 void HubTest::closingOnTheComebackPanelKeepsTheGift() {

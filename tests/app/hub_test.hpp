@@ -12,4 +12,5 @@ class HubTest : public QObject {
   void seasonGiftPaysOncePerFestivalAndYear();
   void continueAfterThreeDaysPlaysTheArrivalSheetsInOrder();
   void closingOnTheComebackPanelKeepsTheGift();
+  void beforeTheFirstDayTheHubLiesInTheDark();
 };

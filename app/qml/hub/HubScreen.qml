@@ -321,4 +321,15 @@ Item {
             }
         }
     }
+
+    // Before the very first business day the guide and the first scenes play over the bathhouse,
+    // not over an evening hub that says "closed": it lies in the night's dark until the first day.
+    Rectangle {
+        objectName: "first-night"
+        anchors.fill: parent
+        z: 100
+        color: "#0b1026"
+        opacity: 0.85
+        visible: !!hub.v.beforeFirstDay && Kit.modalCount > 0
+    }
 }

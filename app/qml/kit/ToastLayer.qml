@@ -60,7 +60,9 @@ Item {
         clip: layer.placement === "modal" && !layer.roomless
         x: Math.round((layer.width - width) / 2)
         y: layer.placement === "top" ? 70
-           : layer.placement === "modal" ? (layer.hangs ? 8 : layer.height - 8 - height)
+           // Above a panel the toasts sit just over its edge, where the player is looking, not at the
+           // window's top over the money chip; below it, at the window's foot.
+           : layer.placement === "modal" ? (layer.roomless ? 8 : layer.hangs ? Math.max(8, layer.bandAbove - height) : layer.height - 8 - height)
            : layer.height - (layer.placement === "day" ? 96 : 18) - height
         interactive: false
         spacing: 6
