@@ -193,7 +193,7 @@ class CrowdModel : public QAbstractListModel {
   QList<int> roles_;
   std::vector<std::string> roomOrder_;  // building order of the tiles
   std::map<std::string, QRectF, std::less<>> boxes_;
-  std::vector<QRectF> heads_;  // the rooms' name rows
+  std::vector<QRectF> heads_;  // the rooms' name rows and the lobby's shelf
   double scrollY_ = 0, visibleH_ = 860, layerW_ = 390, windowH_ = 860;
   long frame_ = 0;
   int guestFigures_ = 0, barks_ = 0;

@@ -653,6 +653,15 @@ void DayBridge::placeBoxes(QQuickItem* layer, QQuickItem* lobby, QQuickItem* flo
       heads.emplace_back(r.x(), r.y(), r.width(), crowd::kTileHead);
     }
   }
+  // The lobby's snack shelf counts its stock: names and speech stay off its goods as off the rooms'
+  // names (the goods themselves, not the corner they wrap in, where the staff stand).
+  if (lobby) {
+    if (auto* shelf = lobby->property("shelfItem").value<QQuickItem*>(); shelf && shelf->isVisible()) {
+      for (QQuickItem* good : shelf->childItems()) {
+        if (good->isVisible() && good->objectName() == QLatin1String("shelf-it")) heads.push_back(in(good));
+      }
+    }
+  }
   crowd_.setTileHeads(std::move(heads));
   // The bar lies below the scene: its boxes are kept inside the layer, where the crowd walks.
   for (auto it = buttons.cbegin(); it != buttons.cend(); ++it) {

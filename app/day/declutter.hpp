@@ -25,7 +25,7 @@ struct PartsShown {
 };
 
 // `nearestFirst`: the figures drawn, the front-most first; `top` and `bottom` bound the visible part
-// of the scene; `heads` are the rooms' name rows.
+// of the scene; `heads` are what must stay readable: the rooms' name rows and the lobby's shelf.
 std::vector<PartsShown> declutter(const std::vector<FigureParts>& nearestFirst, double top, double bottom,
                                   const std::vector<QRectF>& heads);
 

@@ -1054,3 +1054,22 @@ void DayScreenTest::snackSheetKeepsItsRowsAfterAServiceGame() {
   for (int i = 0; i < after.size(); ++i) QVERIFY2(after[i] <= before[i] + 1, qPrintable(QStringLiteral("row %1: %2 after, %3 before").arg(i).arg(after[i]).arg(before[i])));
 }
 
+// Names over the lobby never cover the snack shelf's counts (staff start the day right by it).
+void DayScreenTest::nameLabelsKeepOffTheShelf() {
+  DayRun d;
+  QVERIFY(d.start([](GameSave& s) { s.suppliers = {"mart", "drinks", "bakery"}; }));
+  QVERIFY(QTest::qWaitFor([&] { return !itemsNamed(d.h.window()->contentItem(), QStringLiteral("shelf-it")).isEmpty(); }));
+  for (int k = 0; k < 12; ++k) {
+    settle(250);
+    // Judged right after the pass that places them (figures walk on between two passes).
+    QMetaObject::invokeMethod(d.game(), "declutter");
+    for (QQuickItem* good : itemsNamed(d.h.window()->contentItem(), QStringLiteral("shelf-it"))) {
+      const QRectF onShelf = good->mapRectToScene(QRectF(0, 0, good->width(), good->height()));
+      for (QQuickItem* tag : itemsNamed(d.h.window()->contentItem(), QStringLiteral("npc-tag"))) {
+        const QRectF r = tag->mapRectToScene(QRectF(0, 0, tag->width(), tag->height()));
+        QVERIFY2(!r.intersects(onShelf), qPrintable(tag->property("text").toString()));
+      }
+    }
+  }
+}
+

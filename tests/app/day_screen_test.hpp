@@ -26,6 +26,7 @@ class DayScreenTest : public QObject {
   void towelPadStaysPutFromStartToResult();
   void crowdRowsAreUsedAgain();
   void snackSheetKeepsItsRowsAfterAServiceGame();
+  void nameLabelsKeepOffTheShelf();
   void crowdDrawsFiguresInBandsOfDepth();
   void rowsModelChangesRowsInPlace();
   void speechAndLabelsKeepClear();
