@@ -407,3 +407,24 @@ void ShopTest::purchaseSurvivesAReload() {
   QVERIFY(tap(h, tagged(h, QStringLiteral("tile"), QStringLiteral("t-facilities"))));
   QTRY_VERIFY(tagged(h, "shop-row", "r-gym open lv-1"));
 }
+
+// The room's interior sheet on its first opening: the options follow the head at once, with no
+// empty band between them (one showed on a first opening in play).
+void ShopTest::roomStyleSheetOpensWithoutAGap() {
+  Harness& h = *h_;
+  QVERIFY(openFromHub(h, evening(5, 3'000'000), QStringLiteral("facilities"), QStringLiteral("facilities")));
+  for (int opening = 0; opening < 2; ++opening) {
+    QVERIFY(tapOpen(h, tagged(h, "style-btn", "r-hot"), QStringLiteral("room-style")));
+    settle(300);
+    QQuickItem* sheet = h.find(QStringLiteral("room-style"));
+    QQuickItem* title = findTagged(sheet, {}, QStringLiteral("sheet-title"));
+    QQuickItem* first = findTagged(sheet, {QStringLiteral("th-cypress")}, QStringLiteral("shop-row"));
+    QVERIFY(title && first);
+    const qreal titleBottom = title->mapToScene(QPointF(0, title->height())).y();
+    const qreal rowTop = first->mapToScene(QPointF(0, 0)).y();
+    QVERIFY2(rowTop - titleBottom < 90, qPrintable(QStringLiteral("opening %1: %2 px between the head and the options").arg(opening + 1).arg(rowTop - titleBottom)));
+    QTest::keyClick(h.window(), Qt::Key_Escape);
+    QTRY_VERIFY(!h.find(QStringLiteral("room-style")));
+  }
+}
+

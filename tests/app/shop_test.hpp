@@ -26,6 +26,7 @@ class ShopTest : public QObject {
   void outfitBoughtOnceWornByTwo();
   void capsuleDrawRevealsAndRefundsADuplicate();
   void purchaseSurvivesAReload();
+  void roomStyleSheetOpensWithoutAGap();
 
  private:
   std::unique_ptr<pirel::app::test::Harness> h_;
