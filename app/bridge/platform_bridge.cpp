@@ -1,6 +1,7 @@
 #include "app/bridge/platform_bridge.hpp"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
@@ -33,6 +34,21 @@ bool gnomeAnimationsOff() {
 PlatformBridge::PlatformBridge(Host& host) : host_(host) {
   if (const auto text = host_.store.read(kWindowKey)) prefs_ = parseWindowPrefs(*text);
   systemReducedMotion_ = gnomeAnimationsOff();
+  if (qApp) qApp->installEventFilter(this);
+}
+
+bool PlatformBridge::eventFilter(QObject* watched, QEvent* event) {
+  // Only watches: a release and a press of one key at the very same instant is the key held down.
+  if (event->type() == QEvent::KeyRelease || event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (event->type() == QEvent::KeyRelease) {
+      if (!key->isAutoRepeat()) released_.insert(key->key(), key->timestamp());
+    } else {
+      const auto it = released_.constFind(key->key());
+      repeated_.insert(key->key(), key->isAutoRepeat() || (it != released_.cend() && *it == key->timestamp()));
+    }
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 PlatformBridge* PlatformBridge::create(QQmlEngine*, QJSEngine*) {

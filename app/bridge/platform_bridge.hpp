@@ -52,17 +52,27 @@ class PlatformBridge : public QObject {
   // reports that nothing played.
   Q_INVOKABLE bool vibrate(const QVariant& pattern) const;
 
+  // Whether the press of `key` being handled now is a held key repeating. An X server that cannot
+  // say so (an in-memory one, or one without detectable auto-repeat) repeats a held key as a release
+  // and a press at the same instant, which Qt then passes on as a fresh press; a game that counts
+  // presses asks here too.
+  Q_INVOKABLE bool keyRepeated(int key) const { return repeated_.value(key, false); }
+
  signals:
   void windowPrefsChanged();
 
  private:
   void storePrefs() const;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   Host& host_;
   WindowPrefs prefs_;
   bool systemReducedMotion_ = false;
   // Picture addresses by name, found once each.
   mutable QHash<QString, QString> images_;
+  // Per key: when it was last let go (the event's own time), and whether its latest press repeated.
+  QHash<int, quint64> released_;
+  QHash<int, bool> repeated_;
 };
 
 }  // namespace pirel::app

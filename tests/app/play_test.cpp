@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
@@ -257,3 +258,33 @@ void PlayTest::gameFeedbackIsDrawnOverTheGamePanel() {
   QCOMPARE(over->property("running").toInt(), 2);
   QCOMPARE(under->property("running").toInt(), under0);
 }
+
+// A key held down in Peeling Eggs is one press. An X server without detectable auto-repeat repeats
+// it as a release and a press at the same instant (a 2-second hold counted 5 in play); a real
+// second press comes later than its release.
+void PlayTest::aHeldKeyPeelsOnce() {
+  Play p;
+  QVERIFY(p.open(QStringLiteral("peel")));
+  QVERIFY(p.h.press(QStringLiteral("mg-play")));
+  p.frame();
+  const auto send = [&](QEvent::Type type, ulong at) {
+    QKeyEvent e(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    e.setTimestamp(at);
+    QCoreApplication::sendEvent(p.h.window(), &e);
+  };
+  const auto peeled = [&] { return p.h.find(QStringLiteral("peel-count"))->property("text").toString().toInt(); };
+  send(QEvent::KeyPress, 1000);
+  QCOMPARE(peeled(), 1);
+  for (ulong at = 1500; at <= 3000; at += 33) {  // the server's repeats, each a release and a press at once
+    send(QEvent::KeyRelease, at);
+    send(QEvent::KeyPress, at);
+  }
+  send(QEvent::KeyRelease, 3100);
+  p.frame();
+  QCOMPARE(peeled(), 1);
+  send(QEvent::KeyPress, 3180);  // pressed again
+  send(QEvent::KeyRelease, 3260);
+  p.frame();
+  QCOMPARE(peeled(), 2);
+}
+

@@ -12,4 +12,5 @@ class PlayTest : public QObject {
   void pressesReachWhatTheyAimAt();
   void aKeyHeldAcrossTheEndDoesNotCloseTheResult();
   void gameFeedbackIsDrawnOverTheGamePanel();
+  void aHeldKeyPeelsOnce();
 };

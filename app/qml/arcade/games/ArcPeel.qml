@@ -41,7 +41,8 @@ Item {
     Keys.onPressed: (event) => {
         if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
             event.accepted = true
-            if (!event.isAutoRepeat) view.session.input("press")
+            // A held key is one press, also where the X server repeats it as fresh presses.
+            if (!event.isAutoRepeat && !Platform.keyRepeated(event.key)) view.session.input("press")
         }
     }
 }
