@@ -44,10 +44,10 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
         height: tile.height - pic.y - pic.height - 8
         verticalAlignment: Text.AlignTop
-        // Two lines, shrunk rather than cut where the words run long; a long word (a German compound)
-        // shrinks whole rather than breaking inside.
+        // Up to three lines, shrunk rather than cut where the words run long ("Daily Attendance Gift"
+        // was cut at two); a long word (a German compound) shrinks whole rather than breaking inside.
         wrapMode: Text.WordWrap
-        maximumLineCount: 2
+        maximumLineCount: 3
         fontSizeMode: Text.Fit
         minimumPixelSize: 10
         elide: Text.ElideRight
