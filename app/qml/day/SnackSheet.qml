@@ -69,6 +69,9 @@ ColumnLayout {
                     text: !modelData.avail ? T.t("snack.locked")
                         : T.t("item.stock", { n: modelData.n }) + " / " + modelData.cap + (modelData.price > 0 ? " · " + T.t("item.price", { p: T.money(modelData.price) }) : "")
                     font.pixelSize: 12
+                    // The price is what a narrow window cut first: shrink before cutting.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 9
                     color: "#806a5a"
                     elide: Text.ElideRight
                 }
