@@ -104,10 +104,11 @@ bool GameBridge::toggleOption(const QString& which) {
 QVariantMap GameBridge::newGame(const QString& typedName) {
   QString name = sanitizeOwnerName(typedName);
   if (name.isEmpty()) name = host_.textsBridge().t(QStringLiteral("ui.nameDefault"));
-  // An unreadable record is the player's too: it is kept beside the new one, never written over.
+  // An unreadable record is the player's too: it is moved aside to stay beside the new one, and
+  // never deleted here, even when it could not be moved.
   if (unreadable_) host_.store.keepAside(kSaveKey, QDate::currentDate());
+  else deleteGameSave();
   unreadable_ = false;
-  deleteGameSave();
   host_.app.save = newGameSave(name.toStdString(), host_.texts.code, wallClockMs());
   const bool catEarly = host_.catFoundEarly;
   setCatFoundEarly(false);
