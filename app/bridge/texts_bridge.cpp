@@ -141,4 +141,10 @@ bool TextsBridge::hasEmoji(const QString& text) const { return pirel::hasEmoji(t
 
 QString TextsBridge::keep(const QString& text) const { return keepWordsWhole(text, host_.texts.code); }
 
+QString TextsBridge::keys(const QString& keys) const {
+  if (keys.isEmpty()) return {};
+  const QString said = QString(keys).replace(QLatin1String("Space"), QString::fromStdString(lookupText(host_.texts, "mg.keySpace")));
+  return QString::fromStdString(lookupText(host_.texts, "mg.keys", {{"k", said.toStdString()}}));
+}
+
 }  // namespace pirel::app

@@ -58,6 +58,9 @@ class TextsBridge : public QObject {
   // A text made elsewhere (a bridge's label) with its Japanese and Chinese words kept whole, as t()
   // keeps its own.
   Q_INVOKABLE QString keep(const QString& text) const;
+  // The keys that play a game, as its panel says them: "Keys: 1–9", with "Space" in the player's
+  // language; empty for a game played by pointer alone.
+  Q_INVOKABLE QString keys(const QString& keys) const;
 
   // Language load: false (and nothing changed) when the table cannot be read. Afterwards the screen
   // layer knows the language too (QLocale, the QML engine's ui language, the faces), so text is

@@ -115,7 +115,7 @@ ColumnLayout {
                 width: parent.width - 24
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: frame.keysText(frame.view ? frame.view.keys || "" : "")
+                text: T.keys(frame.view ? frame.view.keys || "" : "")
                 font.pixelSize: 14
                 color: Kit.navy
             }
@@ -160,11 +160,6 @@ ColumnLayout {
     }
 
     Component.onCompleted: startButton.forceActiveFocus()
-
-    // "Keys: 1–9", with "Space" in the player's language.
-    function keysText(keys) {
-        return keys ? T.t("mg.keys", { k: keys.replace("Space", T.t("mg.keySpace")) }) : ""
-    }
 
     function start() {
         if (session.started) return

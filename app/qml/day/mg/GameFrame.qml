@@ -50,7 +50,7 @@ ColumnLayout {
                 objectName: "mg-keys"
                 visible: frame.keys !== ""
                 Layout.fillWidth: true
-                text: T.t("mg.keys", { k: frame.keys.replace("Space", T.t("mg.keySpace")) })
+                text: T.keys(frame.keys)
                 font.pixelSize: 12
                 color: Kit.wood
             }
